@@ -1,0 +1,8 @@
+#include "platform/Workspace.h"
+
+#include <QDesktopServices>
+
+bool DesktopWorkspace::open(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
