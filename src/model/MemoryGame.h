@@ -189,6 +189,16 @@ public:
     void storeVersusResult();
     void reloadHighscoresForCurrentSettings();
     void resetHighscores();
+    bool hasUnlockedAchievement(AchievementID id) const;
+    // Unlocks once: stored with its date, shown as the banner for 3.0 s, with the achievement sound.
+    void unlockAchievement(AchievementID id);
+    // The server's counters replace the local ones, also when lower.
+    void replaceAchievementProgress(const AchievementProgressState& progress);
+    // The data folder and the highscore file (none without a data folder); both create the folder.
+    std::optional<QString> highscoreFolderURL() const;
+    std::optional<QString> highscoreFileURL() const;
+    // Every stored result in file order; empty when the file is missing or does not decode.
+    QList<HighscoreEntry> allStoredHighscores() const;
     // ==== end results and achievements ====
 
     // ==== wallet and store (src/results) ====
@@ -417,6 +427,11 @@ private:
     // ==== private: results and achievements (src/results) ====
     // Fills unlockedAchievements and achievementProgress from the settings (initialiser).
     void loadAchievementsAtStart();
+    QList<AchievementUnlock> loadUnlockedAchievements() const;
+    AchievementProgressState loadAchievementProgress() const;
+    void saveAchievements();
+    void appendHighscoreEntry(const HighscoreEntry& entry);
+    void updateHighscoreLists(const QList<HighscoreEntry>& entries);
     // ==== end private: results and achievements ====
 
     // ==== private: wallet and store (src/results) ====

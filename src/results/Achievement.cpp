@@ -1,6 +1,11 @@
 #include "results/Achievement.h"
 
+#include "results/JsonValues.h"
+
+#include <QJsonValue>
+
 #include <array>
+#include <cmath>
 
 namespace {
 struct AchievementInfo {
@@ -89,3 +94,73 @@ QString systemImage(AchievementID id)
 }
 
 } // namespace Achievements
+
+namespace {
+// 2001-01-01T00:00:00Z in milliseconds since 1970.
+constexpr qint64 kReferenceDateMSecs = 978307200000;
+
+struct Counter {
+    const char* key;
+    qint64 AchievementProgressState::*field;
+};
+constexpr std::array<Counter, 9> kCounters{{
+    {"startedGames", &AchievementProgressState::startedGames},
+    {"completedRounds", &AchievementProgressState::completedRounds},
+    {"completedSoloGames", &AchievementProgressState::completedSoloGames},
+    {"completedVersusGames", &AchievementProgressState::completedVersusGames},
+    {"completedOnlineGames", &AchievementProgressState::completedOnlineGames},
+    {"sentChatMessages", &AchievementProgressState::sentChatMessages},
+    {"revealPairUses", &AchievementProgressState::revealPairUses},
+    {"consecutiveFlawlessSoloGames", &AchievementProgressState::consecutiveFlawlessSoloGames},
+    {"totalMatchedPairs", &AchievementProgressState::totalMatchedPairs},
+}};
+} // namespace
+
+QJsonObject AchievementUnlock::toJson() const
+{
+    QJsonObject o;
+    o.insert(QLatin1String("id"), Achievements::rawValue(id));
+    o.insert(QLatin1String("unlockedAt"), double(unlockedAt.toMSecsSinceEpoch() - kReferenceDateMSecs) / 1000.0);
+    return o;
+}
+
+std::optional<AchievementUnlock> AchievementUnlock::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const QJsonValue idValue = o.value(QLatin1String("id"));
+    const QJsonValue atValue = o.value(QLatin1String("unlockedAt"));
+    if (!idValue.isString() || !atValue.isDouble())
+        return std::nullopt;
+    const auto id = Achievements::fromRawValue(idValue.toString());
+    const double seconds = atValue.toDouble();
+    // Far beyond any real date (about ±3000 years) counts as not decodable.
+    if (!id || !std::isfinite(seconds) || std::abs(seconds) > 1e11)
+        return std::nullopt;
+    const qint64 msecs = kReferenceDateMSecs + std::llround(seconds * 1000.0);
+    return AchievementUnlock{*id, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC)};
+}
+
+QJsonObject AchievementProgressState::toJson() const
+{
+    QJsonObject o;
+    for (const Counter& c : kCounters)
+        o.insert(QLatin1String(c.key), this->*c.field);
+    return o;
+}
+
+std::optional<AchievementProgressState> AchievementProgressState::fromJson(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    AchievementProgressState state;
+    for (const Counter& c : kCounters) {
+        const auto v = jsonInteger(o.value(QLatin1String(c.key)));
+        if (!v)
+            return std::nullopt;
+        state.*c.field = *v;
+    }
+    return state;
+}

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHashFunctions>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -52,10 +53,17 @@ inline size_t qHash(AchievementID id, size_t seed = 0) noexcept
     return ::qHash(static_cast<int>(id), seed);
 }
 
+class QJsonValue;
+
 struct AchievementUnlock {
     AchievementID id = AchievementID::firstGame;
     QDateTime unlockedAt;
     bool operator==(const AchievementUnlock&) const = default;
+
+    // "id": the raw value; "unlockedAt": seconds since 1 January 2001 00:00:00 UTC, a number.
+    QJsonObject toJson() const;
+    // Both keys required; an unknown raw value fails.
+    static std::optional<AchievementUnlock> fromJson(const QJsonValue& value);
 };
 
 struct AchievementProgressState {
@@ -69,4 +77,8 @@ struct AchievementProgressState {
     qint64 consecutiveFlawlessSoloGames = 0;
     qint64 totalMatchedPairs = 0;
     bool operator==(const AchievementProgressState&) const = default;
+
+    // Keys are the field names; all nine are required when decoding.
+    QJsonObject toJson() const;
+    static std::optional<AchievementProgressState> fromJson(const QJsonValue& value);
 };

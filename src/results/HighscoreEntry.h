@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
+
+class QJsonValue;
 
 // One stored result of a local game. gameMode is "solo" or "versus".
 struct HighscoreEntry {
@@ -20,4 +23,14 @@ struct HighscoreEntry {
     qint64 amountRounds = 1;
 
     bool operator==(const HighscoreEntry&) const = default;
+
+    // Keys are the field names; absent optionals are left out.
+    QJsonObject toJson() const;
+    // Strict on the seven required keys and their types; optionals may be absent or null; unknown
+    // keys are ignored. None when the value is not a valid entry.
+    static std::optional<HighscoreEntry> fromJson(const QJsonValue& value);
 };
+
+// The UUID text form of the stored files: 36 characters, upper case, no braces.
+QString uuidText(const QUuid& id);
+std::optional<QUuid> uuidFromText(const QString& text);
