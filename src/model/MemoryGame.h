@@ -207,6 +207,12 @@ public:
     void unlockPremiumDeck(PremiumDeckID deck);
     // ==== end wallet and store ====
 
+    // ==== highscore page (src/results) ====
+    // Writes every stored result as "highscores.html" and opens it in the default application.
+    void openHighscoresHTML();
+    QString buildHighscoresHTML(const QList<HighscoreEntry>& entries) const;
+    // ==== end highscore page ====
+
     // ==== power-ups in play (src/model) ====
     // ==== end power-ups in play ====
 
