@@ -1,5 +1,8 @@
 #include "model/MemoryGame.h"
 
+#include "model/CardShuffler.h"
+#include "model/ModalAlertQueue.h"
+
 #include "online/match/OnlineGameBridge.h"
 #include "platform/Alerts.h"
 #include "platform/Localization.h"
@@ -27,10 +30,15 @@ const BoardLayout& layoutFor(qint64 amountCards)
 }
 } // namespace
 
-MemoryGame::MemoryGame(const Platform& platform, QObject* parent)
+MemoryGame::MemoryGame(const Platform& platform, QObject* parent) : MemoryGame(platform, systemRandomSource(), parent) {}
+
+MemoryGame::MemoryGame(const Platform& platform, RandomSource random, QObject* parent)
     : QObject(parent)
     , m_platform(platform)
     , m_secureCreditsStore(std::make_unique<SecureCreditsStore>(QString::fromLatin1(applicationId)))
+    , m_random(std::move(random))
+    , m_shuffler(std::make_unique<CardShuffler>(m_random))
+    , m_alertQueue(std::make_unique<ModalAlertQueue>(m_platform.alerts, m_platform.scheduler))
 {
     Settings& settings = m_platform.settings;
     m_headerText = Localization::text("enter_name");
@@ -46,7 +54,10 @@ MemoryGame::MemoryGame(const Platform& platform, QObject* parent)
     reloadHighscoresForCurrentSettings();
 }
 
-MemoryGame::~MemoryGame() = default;
+MemoryGame::~MemoryGame()
+{
+    stopTimer();
+}
 
 qint64 MemoryGame::amountCards() const
 {
@@ -129,6 +140,5 @@ void MemoryGame::showLocalizedAlert(const QString& messageKey, const std::option
     if (informativeTextKey)
         request.informativeText = Localization::text(*informativeTextKey);
     request.buttons = {Localization::text("ok")};
-    Alerts& alerts = m_platform.alerts;
-    m_platform.scheduler.post([&alerts, request] { alerts.runModal(request); });
+    m_alertQueue->show(request);
 }

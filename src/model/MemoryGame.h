@@ -1,7 +1,10 @@
 #pragma once
 
 #include "model/MemoryCard.h"
+#include "model/PictureList.h"
+#include "model/RandomSource.h"
 #include "online/client/OnlineSupport.h"
+#include "platform/PhotoLibrary.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
 #include "results/Achievement.h"
@@ -18,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+class CardShuffler;
+class ModalAlertQueue;
 class OnlineGameBridge;
 class SecureCreditsStore;
 
@@ -67,6 +72,8 @@ class MemoryGame final : public QObject {
 
 public:
     explicit MemoryGame(const Platform& platform, QObject* parent = nullptr);
+    // With the random source of the deal and its shuffles (tests replay or count its draws).
+    MemoryGame(const Platform& platform, RandomSource random, QObject* parent = nullptr);
     ~MemoryGame() override;
 
     // ---- published state
@@ -176,6 +183,15 @@ public:
     void endGame();
     // A tap on a board card: local play flips it; online play sends the choice.
     void handleCardSelection(const MemoryCard& card);
+
+    // Sound effects; each plays only while "PlaySounds" and its own switch are exactly 1.
+    void playCardFlipSound();
+    void playCardDoneSound();
+    void playCardResetSound();
+    void playDoneSound();
+    void playRematchRequestSound();
+    void playMessageReceivedSound();
+    void playAchievementSound();
     // ==== end local game ====
 
     // ==== results and achievements (src/results) ====
@@ -428,6 +444,34 @@ private:
     }
 
     // ==== private: local game (src/model) ====
+    // Dealing.
+    void loadRound(qint64 round);
+    void failDeal(qint64 round);
+    // The current deck's candidate pictures; decoded only when used.
+    PictureList loadImages();
+    QList<MemoryCard> shuffledCardsAvoidingAdjacentPairs(const QList<MemoryCard>& cards, qint64 maxAttempts) const;
+    qint64 adjacencyPenalty(const QList<MemoryCard>& cards) const;
+
+    // Picture sources.
+    PictureList loadImagesFromBundle();
+    PictureList loadImagesFromCustomFolder();
+    PictureList loadImagesFromPhotoLibrary();
+    std::optional<PhotoAlbum> fetchPhotoAlbum(const QString& name) const;
+    // A built-in deck's pictures with their file names; at most pairCount of them.
+    QList<KeyedPicture> loadImagesAndKeysForOnlineRoom(const QString& deckName, qint64 pairCount) const;
+
+    // The engine's steps.
+    void savePlayerNames();
+    void updateHeaderForCurrentTurn();
+    void startTimer();
+    void stopTimer();
+    void advanceToNextRoundIfNeeded();
+    void finishSoloGame();
+    void finishVersusGame();
+    void turnBackMismatch(qint64 firstIndex, qint64 secondIndex, qint64 playerIndex);
+    // "GameIsActive" and gameStatusChanged.
+    void writeGameIsActive(bool active);
+    void playSoundEffect(const char* fileName, const char* switchKey);
     // ==== end private: local game ====
 
     // ==== private: results and achievements (src/results) ====
@@ -502,4 +546,7 @@ private:
     bool m_isCheckingPair = false;
     std::optional<ScheduledTask> m_timer;
     bool m_timerStarted = false;
+    RandomSource m_random;
+    std::unique_ptr<CardShuffler> m_shuffler;
+    std::unique_ptr<ModalAlertQueue> m_alertQueue;
 };

@@ -1,13 +1,11 @@
 #include "support/TestPlatform.h"
 
+#include "support/FakePhotoLibrary.h"
+
 #include <QDir>
 
-namespace {
-class NullPhotoLibrary final : public PhotoLibrary {};
-} // namespace
-
 TestPlatform::TestPlatform()
-    : photos(std::make_unique<NullPhotoLibrary>())
+    : photos(std::make_unique<FakePhotoLibrary>())
     , m_resourcesRoot(Resources::standard().root())
 {
 }
@@ -24,4 +22,9 @@ Platform TestPlatform::platform()
     return Platform{settings, secrets,   scheduler, alerts,   sounds,
                     *photos,  workspace, notifier,  Resources(m_resourcesRoot),
                     DataFolder(m_hasDataFolder ? std::optional<QString>(dataFolderPath()) : std::nullopt)};
+}
+
+FakePhotoLibrary& TestPlatform::fakePhotos()
+{
+    return dynamic_cast<FakePhotoLibrary&>(*photos);
 }

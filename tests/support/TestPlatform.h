@@ -22,6 +22,8 @@ public:
     void withoutDataFolder() { m_hasDataFolder = false; }
     QString dataFolderPath() const; // the path the data folder has (it may not exist yet)
     void setResourcesRoot(const QString& root) { m_resourcesRoot = root; }
+    // The photo library, a FakePhotoLibrary (photos may be replaced only by another FakePhotoLibrary).
+    FakePhotoLibrary& fakePhotos();
 
     MemorySettings settings;
     MemorySecretStore secrets;
