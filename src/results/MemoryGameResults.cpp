@@ -4,6 +4,7 @@
 #include "platform/Localization.h"
 #include "platform/Logging.h"
 #include "platform/Settings.h"
+#include "results/AchievementRules.h"
 #include "results/AchievementStore.h"
 #include "results/HighscoreFile.h"
 #include "results/HighscoreRanking.h"
@@ -12,17 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <limits>
 
 namespace {
 constexpr std::chrono::milliseconds kBannerDuration{3000};
-
-// Counters may come from the server at any size; they stop at the largest value instead of overflowing.
-void addSaturating(qint64& counter, qint64 by = 1)
-{
-    if (__builtin_add_overflow(counter, by, &counter))
-        counter = std::numeric_limits<qint64>::max();
-}
 } // namespace
 
 // ---- highscores
@@ -121,6 +114,13 @@ void MemoryGame::resetHighscores()
 // ---- achievements
 
 namespace {
+// One after another: each plays the sound and saves; the banner ends on the last.
+void unlockInOrder(MemoryGame& game, const QList<AchievementID>& ids)
+{
+    for (const AchievementID id : ids)
+        game.unlockAchievement(id);
+}
+
 AchievementStore achievementStore(Settings& settings)
 {
     return AchievementStore(settings, QString::fromLatin1(MemoryGame::achievementsKey), QString::fromLatin1(MemoryGame::achievementProgressKey));
@@ -174,126 +174,54 @@ void MemoryGame::unlockAchievement(AchievementID id)
 
 void MemoryGame::recordGameStarted()
 {
-    AchievementProgressState& p = m_achievementProgress;
-    addSaturating(p.startedGames);
+    const auto unlocks = AchievementRules::gameStarted(m_achievementProgress, m_isVersusMode);
     saveAchievements();
-    unlockAchievement(AchievementID::firstGame);
-    if (p.startedGames >= 10)
-        unlockAchievement(AchievementID::tenGames);
-    if (p.startedGames >= 20)
-        unlockAchievement(AchievementID::twentyGames);
-    if (p.startedGames >= 50)
-        unlockAchievement(AchievementID::fiftyGames);
-    if (m_isVersusMode)
-        unlockAchievement(AchievementID::firstVersusGame);
+    unlockInOrder(*this, unlocks);
 }
 
 void MemoryGame::recordRoundCompleted()
 {
-    AchievementProgressState& p = m_achievementProgress;
-    addSaturating(p.completedRounds);
+    const auto unlocks = AchievementRules::roundCompleted(m_achievementProgress);
     saveAchievements();
-    unlockAchievement(AchievementID::firstRound);
-    if (p.completedRounds >= 100)
-        unlockAchievement(AchievementID::hundredRounds);
+    unlockInOrder(*this, unlocks);
 }
 
 void MemoryGame::recordSoloGameCompleted()
 {
-    AchievementProgressState& p = m_achievementProgress;
-    addSaturating(p.completedSoloGames);
-    // Only the final board counts.
-    const auto matched = std::count_if(m_cards.cbegin(), m_cards.cend(), [](const MemoryCard& c) { return c.isMatched; });
-    addSaturating(p.totalMatchedPairs, matched / 2);
-    if (m_failedAttempts == 0)
-        addSaturating(p.consecutiveFlawlessSoloGames);
-    else
-        p.consecutiveFlawlessSoloGames = 0;
+    SoloGameFacts game;
+    game.failedAttempts = m_failedAttempts;
+    game.elapsedSeconds = m_elapsedSeconds;
+    game.matchedCardsOnFinalBoard = std::count_if(m_cards.cbegin(), m_cards.cend(), [](const MemoryCard& c) { return c.isMatched; });
+    game.credits = m_credits;
+    const auto unlocks = AchievementRules::soloGameCompleted(m_achievementProgress, game);
     saveAchievements();
-    if (p.completedSoloGames >= 5)
-        unlockAchievement(AchievementID::soloVeteran);
-    if (p.completedSoloGames >= 25)
-        unlockAchievement(AchievementID::soloMaster);
-    unlockAchievement(AchievementID::allRoundsCompleted);
-    if (m_failedAttempts == 0)
-        unlockAchievement(AchievementID::flawlessVictory);
-    if (m_elapsedSeconds > 0 && m_elapsedSeconds <= 60)
-        unlockAchievement(AchievementID::speedRunner);
-    if (m_elapsedSeconds > 0 && m_elapsedSeconds <= 30)
-        unlockAchievement(AchievementID::lightningMind);
-    if (p.consecutiveFlawlessSoloGames >= 3)
-        unlockAchievement(AchievementID::perfectStreak);
-    if (p.totalMatchedPairs >= 100)
-        unlockAchievement(AchievementID::pairCollector);
-    if (m_credits >= 100)
-        unlockAchievement(AchievementID::creditHoarder);
+    unlockInOrder(*this, unlocks);
 }
 
 void MemoryGame::recordVersusGameCompleted()
 {
-    addSaturating(m_achievementProgress.completedVersusGames);
+    const auto unlocks = AchievementRules::versusGameCompleted(m_achievementProgress);
     saveAchievements();
-    if (m_achievementProgress.completedVersusGames >= 10)
-        unlockAchievement(AchievementID::versusRegular);
+    unlockInOrder(*this, unlocks);
 }
 
 void MemoryGame::recordChatMessageSent()
 {
-    AchievementProgressState& p = m_achievementProgress;
-    addSaturating(p.sentChatMessages);
+    const auto unlocks = AchievementRules::chatMessageSent(m_achievementProgress);
     saveAchievements();
-    unlockAchievement(AchievementID::firstChatMessage);
-    if (p.sentChatMessages >= 10)
-        unlockAchievement(AchievementID::chatty);
-    if (p.sentChatMessages >= 50)
-        unlockAchievement(AchievementID::superChatty);
+    unlockInOrder(*this, unlocks);
 }
 
 void MemoryGame::recordRevealPairUsed()
 {
-    AchievementProgressState& p = m_achievementProgress;
-    addSaturating(p.revealPairUses);
+    const auto unlocks = AchievementRules::revealPairUsed(m_achievementProgress);
     saveAchievements();
-    if (p.revealPairUses >= 5)
-        unlockAchievement(AchievementID::revealPairCurious);
-    if (p.revealPairUses >= 10)
-        unlockAchievement(AchievementID::revealPairExpert);
-    if (p.revealPairUses >= 20)
-        unlockAchievement(AchievementID::revealPairMaster);
+    unlockInOrder(*this, unlocks);
 }
 
 void MemoryGame::replaceAchievementProgress(const AchievementProgressState& progress)
 {
     m_achievementProgress = progress;
     saveAchievements();
-    const AchievementProgressState& p = m_achievementProgress;
-    if (p.startedGames >= 1) {
-        unlockAchievement(AchievementID::firstGame);
-        if (p.startedGames >= 10)
-            unlockAchievement(AchievementID::tenGames);
-        if (p.startedGames >= 20)
-            unlockAchievement(AchievementID::twentyGames);
-        if (p.startedGames >= 50)
-            unlockAchievement(AchievementID::fiftyGames);
-    }
-    if (p.completedRounds >= 1) {
-        unlockAchievement(AchievementID::firstRound);
-        if (p.completedRounds >= 100)
-            unlockAchievement(AchievementID::hundredRounds);
-    }
-    if (p.completedOnlineGames >= 1) {
-        unlockAchievement(AchievementID::firstOnlineGame);
-        if (p.completedOnlineGames >= 5)
-            unlockAchievement(AchievementID::onlineRegular);
-        if (p.completedOnlineGames >= 25)
-            unlockAchievement(AchievementID::onlineVeteran);
-    }
-    if (p.completedSoloGames >= 5)
-        unlockAchievement(AchievementID::soloVeteran);
-    if (p.completedSoloGames >= 25)
-        unlockAchievement(AchievementID::soloMaster);
-    if (p.completedVersusGames >= 10)
-        unlockAchievement(AchievementID::versusRegular);
-    if (p.totalMatchedPairs >= 100)
-        unlockAchievement(AchievementID::pairCollector);
+    unlockInOrder(*this, AchievementRules::serverProgress(m_achievementProgress));
 }
