@@ -1,0 +1,65 @@
+#include "app/DashboardStyle.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace DashboardStyle {
+namespace {
+QColor withOpacity(QColor c, qreal opacity)
+{
+    c.setAlphaF(float(opacity));
+    return c;
+}
+} // namespace
+
+QColor blue(qreal opacity) { return withOpacity(QColor(0x0A, 0x7A, 0xFF), opacity); }
+QColor purple(qreal opacity) { return withOpacity(QColor(0xAF, 0x52, 0xDE), opacity); }
+QColor gray(qreal opacity) { return withOpacity(QColor(0x8E, 0x8E, 0x93), opacity); }
+QColor green(qreal opacity) { return withOpacity(QColor(0x28, 0xA7, 0x45), opacity); }
+QColor red(qreal opacity) { return withOpacity(QColor(0xFF, 0x3B, 0x30), opacity); }
+// A deeper yellow than the system one, so that it stays readable on a light window.
+QColor yellow(qreal opacity) { return withOpacity(QColor(0xE0, 0xA8, 0x00), opacity); }
+
+QColor secondaryText(const QWidget& widget)
+{
+    QColor c = widget.palette().color(QPalette::WindowText);
+    c.setAlphaF(0.6f);
+    return c;
+}
+
+QFont font(int pixelSize, QFont::Weight weight)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    return f;
+}
+
+QFont monospaced(int pixelSize, QFont::Weight weight)
+{
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPixelSize(pixelSize);
+    f.setWeight(weight);
+    return f;
+}
+
+QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    return label;
+}
+
+void setTextColor(QWidget& widget, const QColor& color)
+{
+    QPalette p = widget.palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::ButtonText, color);
+    p.setColor(QPalette::Text, color);
+    widget.setPalette(p);
+}
+
+} // namespace DashboardStyle
