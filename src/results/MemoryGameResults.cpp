@@ -162,7 +162,7 @@ void MemoryGame::unlockAchievement(AchievementID id)
     unlocks.append(AchievementUnlock{id, QDateTime::currentDateTimeUtc()});
     setUnlockedAchievements(unlocks);
     setLatestUnlockedAchievement(id);
-    // TODO(sound): playAchievementSound(); once the model's sound operations are in.
+    playAchievementSound();
     saveAchievements();
     // A newer unlock within the 3 s owns the banner; this timer then leaves it alone.
     const QPointer<MemoryGame> self(this);
