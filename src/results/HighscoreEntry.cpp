@@ -52,10 +52,6 @@ bool readOptionalInteger(const QJsonObject& o, QLatin1String key, std::optional<
 
 } // namespace
 
-QString uuidText(const QUuid& id)
-{
-    return id.toString(QUuid::WithoutBraces).toUpper();
-}
 
 std::optional<QUuid> uuidFromText(const QString& text)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UuidText.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QUuid>
@@ -32,5 +34,5 @@ struct HighscoreEntry {
 };
 
 // The UUID text form of the stored files: 36 characters, upper case, no braces.
-QString uuidText(const QUuid& id);
+// uuidText: see platform/UuidText.h
 std::optional<QUuid> uuidFromText(const QString& text);

@@ -731,7 +731,3 @@ ProtocolResult<ServerMessage> decodeServerMessage(QByteArrayView utf8)
     return unknownType();
 }
 
-QString uuidText(const QUuid& uuid)
-{
-    return uuid.toString(QUuid::WithoutBraces).toUpper();
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UuidText.h"
+
 #include "results/Achievement.h"
 
 #include <QByteArray>
@@ -357,4 +359,4 @@ ProtocolResult<ClientMessage> decodeClientMessage(QByteArrayView utf8);
 ProtocolResult<ServerMessage> decodeServerMessage(QByteArrayView utf8);
 
 // The canonical text of a UUID: 8-4-4-4-12 upper-case hexadecimal digits.
-QString uuidText(const QUuid& uuid);
+// uuidText: see platform/UuidText.h
