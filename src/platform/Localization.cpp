@@ -4,15 +4,28 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 namespace Localization {
 
-void install(QCoreApplication& app)
+QString tableLanguage(const QStringList& uiLanguages)
 {
-    auto* translator = new QTranslator(&app); // owned by the application
-    const QString language = QLocale::system().name().startsWith(QLatin1String("de")) ? QStringLiteral("de")
-                                                                                     : QStringLiteral("en");
-    if (translator->load(QStringLiteral(":/i18n/velquorin_%1.qm").arg(language)))
-        QCoreApplication::installTranslator(translator);
+    for (const QString& language : uiLanguages) {
+        const QString code = language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        if (code == QLatin1String("de") || code == QLatin1String("en"))
+            return code;
+    }
+    return QStringLiteral("en");
+}
+
+bool install(QCoreApplication& app)
+{
+    const QString language = tableLanguage(QLocale::system().uiLanguages());
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral(":/i18n/velquorin_%1.qm").arg(language)))
+        return false;
+    translator->setParent(&app); // the application owns it from here
+    return QCoreApplication::installTranslator(translator.release());
 }
 
 QString text(const char* key)

@@ -8,8 +8,13 @@ class QCoreApplication;
 // Localised text by key. A key the tables lack yields the key itself.
 namespace Localization {
 
-// Loads the English or German table for the system locale into the application.
-void install(QCoreApplication& app);
+// Loads the English or German table for the user's languages into the application; false when no
+// table could be loaded (texts then show their keys).
+bool install(QCoreApplication& app);
+
+// "de" when German comes before English among the preferred languages (as QLocale::uiLanguages()
+// lists them, e.g. "de-AT"), else "en".
+QString tableLanguage(const QStringList& uiLanguages);
 
 QString text(const char* key);
 QString text(const QString& key);

@@ -1,5 +1,9 @@
 #include "platform/Localization.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 TEST(Localization, MissingKeyYieldsTheKeyItself)
@@ -26,4 +30,32 @@ TEST(Localization, FillsPlaceholders)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Localization::fill(QString::fromUtf8(c.pattern), c.args), QString::fromUtf8(c.expected)) << c.pattern;
+}
+
+TEST(Localization, PicksTheTableOfTheFirstKnownLanguage)
+{
+    struct Case {
+        QStringList uiLanguages;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"de-DE", "de"}, "de"},
+        {{"de-AT"}, "de"},
+        {{"de_CH"}, "de"},
+        {{"en-US", "de-DE"}, "en"},
+        {{"fr-FR", "fr", "de-DE"}, "de"},
+        {{"fr-FR", "it"}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Localization::tableLanguage(c.uiLanguages), QString::fromLatin1(c.expected)) << c.uiLanguages.join(',').toStdString();
+}
+
+TEST(Localization, InstallsTheTableWhenTheApplicationHasOne)
+{
+    const QString language = Localization::tableLanguage(QLocale::system().uiLanguages());
+    const bool tableExists = QFile::exists(QStringLiteral(":/i18n/velquorin_%1.qm").arg(language));
+    EXPECT_EQ(Localization::install(*QCoreApplication::instance()), tableExists);
+    EXPECT_EQ(Localization::text("no_such_key_anywhere"), QStringLiteral("no_such_key_anywhere"))
+        << "a key the table lacks is shown as itself";
 }
