@@ -35,7 +35,7 @@ MemoryGame::MemoryGame(const Platform& platform, QObject* parent) : MemoryGame(p
 MemoryGame::MemoryGame(const Platform& platform, RandomSource random, QObject* parent)
     : QObject(parent)
     , m_platform(platform)
-    , m_secureCreditsStore(std::make_unique<SecureCreditsStore>(QString::fromLatin1(applicationId)))
+    , m_secureCreditsStore(std::make_unique<SecureCreditsStore>(m_platform))
     , m_random(std::move(random))
     , m_shuffler(std::make_unique<CardShuffler>(m_random))
     , m_alertQueue(std::make_unique<ModalAlertQueue>(m_platform.alerts, m_platform.scheduler))

@@ -230,6 +230,13 @@ public:
     // ==== end highscore page ====
 
     // ==== power-ups in play (src/model) ====
+    // The sidebar's power-up buttons: spend one when the rules allow, else refuse with an alert or do nothing.
+    void activateExtraTurnsPowerupIfPossible();
+    void activateRevealPairPowerupIfPossible();
+    // The server refused an online extra-turn activation: gives it back while one is awaiting confirmation.
+    void rollbackExtraTurnPowerupActivationIfNeeded();
+    // True outside online play; online, whether this player may choose a card now.
+    bool isOnlineTurn() const;
     // ==== end power-ups in play ====
 
     // ==== online (src/online/match) ====
@@ -444,6 +451,8 @@ private:
     }
 
     // ==== private: local game (src/model) ====
+    // Tests of the model reach its private state and steps through this.
+    friend struct MemoryGameTestAccess;
     // Dealing.
     void loadRound(qint64 round);
     void failDeal(qint64 round);
@@ -489,6 +498,15 @@ private:
     void loadWalletAtStart();
     void persistCreditsWallet();
     // ==== end private: wallet and store ====
+
+    // ==== private: power-ups in play (src/model) ====
+    friend struct MemoryGamePowerupsTestAccess;
+    // One fewer of the kind, written to the wallet.
+    void spendPowerup(PowerupID powerup);
+    // The hidden pair whose first card lies lowest on the board.
+    std::optional<std::pair<qint64, qint64>> firstHiddenPair() const;
+    void turnBackRevealedPair(const std::pair<qint64, qint64>& positions, const std::pair<QUuid, QUuid>& cardIDs);
+    // ==== end private: power-ups in play ====
 
     // ==== private: online (src/online/match) ====
     // ==== end private: online ====
