@@ -1,6 +1,12 @@
 #include "app/DashboardStyle.h"
 
+#include "platform/Resources.h"
+#include "platform/SymbolIcons.h"
+
+#include <QFile>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
@@ -60,6 +66,28 @@ void setTextColor(QWidget& widget, const QColor& color)
     p.setColor(QPalette::ButtonText, color);
     p.setColor(QPalette::Text, color);
     widget.setPalette(p);
+}
+
+QPixmap symbol(const Resources& resources, const QString& name, int side, const QColor& color, qreal devicePixelRatio)
+{
+    const QString path = iconPathForSymbol(resources, name);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray svg = file.readAll();
+    svg.replace("currentColor", color.name(QColor::HexRgb).toLatin1());
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter p(&pixmap);
+        p.setOpacity(color.alphaF());
+        renderer.render(&p);
+    }
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }
 
 } // namespace DashboardStyle

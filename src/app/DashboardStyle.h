@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
 class QLabel;
+class Resources;
 class QWidget;
 
 // Colours and fonts of the sidebar and the start dashboard. Sizes are pixels, one per point of the design.
@@ -25,5 +27,8 @@ QFont monospaced(int pixelSize, QFont::Weight weight = QFont::Normal);
 // A label that never interprets its text as rich text.
 QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
 void setTextColor(QWidget& widget, const QColor& color);
+
+// The bundled icon of a system symbol name in one colour; a null pixmap when there is none.
+QPixmap symbol(const Resources& resources, const QString& name, int side, const QColor& color, qreal devicePixelRatio);
 
 } // namespace DashboardStyle

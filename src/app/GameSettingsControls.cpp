@@ -95,7 +95,9 @@ GameSettingsControls::GameSettingsControls(MemoryGame& game, ContentViewState& s
     folderRow->addWidget(m_folderField);
     m_folderButton = new QToolButton;
     m_folderButton->setObjectName(QStringLiteral("folderChooserButton"));
-    m_folderButton->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+    const QPixmap folderIcon = DashboardStyle::symbol(game.platform().resources, QStringLiteral("folder"), 20,
+                                                      palette().color(QPalette::ButtonText), devicePixelRatioF());
+    m_folderButton->setIcon(folderIcon.isNull() ? style()->standardIcon(QStyle::SP_DirIcon) : QIcon(folderIcon));
     m_folderButton->setFixedSize(36, 36);
     m_folderButton->setIconSize(QSize(20, 20));
     folderRow->addWidget(m_folderButton, 0, Qt::AlignVCenter);

@@ -107,9 +107,17 @@ SidebarView::SidebarView(MemoryGame& game, ContentViewState& state, QWidget* par
     m_onlineBlock = group(online);
     m_onlineBlock->setObjectName(QStringLiteral("onlineBlock"));
     online->setSpacing(2);
+    auto* onlineRow = new QHBoxLayout;
+    onlineRow->setSpacing(6);
+    auto* antenna = new QLabel;
+    antenna->setPixmap(Style::symbol(game.platform().resources, QStringLiteral("antenna.radiowaves.left.and.right"), 20,
+                                     Style::secondaryText(*this), devicePixelRatioF()));
+    onlineRow->addWidget(antenna);
     auto* onlineTitle = Style::plainLabel(Localization::text("online_mode_label"), Style::font(20, QFont::DemiBold));
     Style::setTextColor(*onlineTitle, Style::secondaryText(*this));
-    online->addWidget(onlineTitle);
+    onlineRow->addWidget(onlineTitle);
+    onlineRow->addStretch();
+    online->addLayout(onlineRow);
     m_onlineUsers = Style::plainLabel(QString(), Style::monospaced(13, QFont::DemiBold));
     m_onlineUsers->setContentsMargins(2, 0, 0, 0);
     Style::setTextColor(*m_onlineUsers, Style::secondaryText(*this));
