@@ -1,3 +1,6 @@
+#include "app/AppDelegate.h"
+#include "platform/Localization.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 
@@ -14,5 +17,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquorin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VELQUORIN_APP_ID));
+    Localization::install(app);
+    AppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
     return QApplication::exec();
 }
