@@ -68,6 +68,19 @@ void setTextColor(QWidget& widget, const QColor& color)
     widget.setPalette(p);
 }
 
+void styleBorderedButton(QWidget& button, const QColor& textColor)
+{
+    const QString color = textColor.isValid() ? QStringLiteral("color: %1;").arg(textColor.name()) : QString();
+    button.setStyleSheet(QStringLiteral(
+        "QPushButton, QToolButton { background: palette(base); border: 1px solid rgba(60,60,67,0.22); border-radius: 7px;"
+        " padding: 5px 14px; %1 }"
+        "QPushButton:hover, QToolButton:hover { border-color: rgba(10,122,255,0.6); }"
+        "QPushButton:pressed, QToolButton:pressed { background: rgba(10,122,255,0.12); }"
+        "QPushButton:disabled, QToolButton:disabled { color: rgba(60,60,67,0.35); }")
+                             .arg(color));
+    button.setCursor(Qt::PointingHandCursor);
+}
+
 QPixmap symbol(const Resources& resources, const QString& name, int side, const QColor& color, qreal devicePixelRatio)
 {
     const QString path = iconPathForSymbol(resources, name);

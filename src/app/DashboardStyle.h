@@ -27,6 +27,8 @@ QFont monospaced(int pixelSize, QFont::Weight weight = QFont::Normal);
 // A label that never interprets its text as rich text.
 QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
 void setTextColor(QWidget& widget, const QColor& color);
+// The bordered look of the ordinary buttons, in the given text colour (none: the palette's).
+void styleBorderedButton(QWidget& button, const QColor& textColor = QColor());
 
 // The bundled icon of a system symbol name in one colour; a null pixmap when there is none.
 QPixmap symbol(const Resources& resources, const QString& name, int side, const QColor& color, qreal devicePixelRatio);

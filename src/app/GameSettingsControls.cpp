@@ -9,6 +9,7 @@
 #include "platform/Localization.h"
 #include "platform/PhotoLibrary.h"
 #include "platform/Settings.h"
+#include "results/SecureCreditsStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,6 +37,7 @@ QComboBox* picker(int width)
     auto* combo = new QComboBox;
     combo->setFixedWidth(width);
     combo->setFont(DashboardStyle::font(13));
+    combo->setMinimumHeight(30);
     return combo;
 }
 
@@ -46,6 +48,8 @@ QToolButton* stepButton(const QString& text)
     button->setFont(DashboardStyle::font(16, QFont::DemiBold));
     button->setFixedSize(36, 30);
     button->setAutoRepeat(true);
+    DashboardStyle::styleBorderedButton(*button);
+    button->setStyleSheet(button->styleSheet() + QStringLiteral("QToolButton { padding: 0px; }"));
     return button;
 }
 } // namespace
@@ -99,6 +103,8 @@ GameSettingsControls::GameSettingsControls(MemoryGame& game, ContentViewState& s
                                                       palette().color(QPalette::ButtonText), devicePixelRatioF());
     m_folderButton->setIcon(folderIcon.isNull() ? style()->standardIcon(QStyle::SP_DirIcon) : QIcon(folderIcon));
     m_folderButton->setFixedSize(36, 36);
+    DashboardStyle::styleBorderedButton(*m_folderButton);
+    m_folderButton->setStyleSheet(m_folderButton->styleSheet() + QStringLiteral("QToolButton { padding: 0px; }"));
     m_folderButton->setIconSize(QSize(20, 20));
     folderRow->addWidget(m_folderButton, 0, Qt::AlignVCenter);
     folderRow->addStretch();
@@ -178,13 +184,6 @@ void GameSettingsControls::setFolderChooser(std::unique_ptr<FolderChooser> choos
     m_folderChooser = std::move(chooser);
 }
 
-void GameSettingsControls::setOwnedDeckReader(std::function<QSet<PremiumDeckID>()> reader)
-{
-    m_ownedDecks = std::move(reader);
-    buildDeckEntries();
-    showStoredChoices();
-}
-
 void GameSettingsControls::refresh()
 {
     buildDeckEntries();
@@ -203,7 +202,9 @@ void GameSettingsControls::showEvent(QShowEvent* event)
 void GameSettingsControls::buildDeckEntries()
 {
     m_deckPicker->clear();
-    const QStringList premium = Rules::premiumDeckNames(m_ownedDecks ? m_ownedDecks() : QSet<PremiumDeckID>());
+    // A fresh read of the wallet each time, as the player may have bought a deck since.
+    const QStringList premium =
+        Rules::premiumDeckNames(SecureCreditsStore(m_game.platform()).loadWallet().unlockedDecks);
     for (const QString& deck : premium)
         m_deckPicker->addItem(Rules::displayDeckName(deck), deck);
     if (!premium.isEmpty())

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "results/PowerupModels.h"
-
-#include <QSet>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class ContentViewState;
@@ -24,8 +20,6 @@ public:
     ~GameSettingsControls() override;
 
     void setFolderChooser(std::unique_ptr<FolderChooser> chooser);
-    // Reads the owned premium decks afresh each time the deck entries are built.
-    void setOwnedDeckReader(std::function<QSet<PremiumDeckID>()> reader);
 
     // Rebuilds the entries and shows the stored choices (also the stored round count).
     void refresh();
@@ -54,7 +48,6 @@ private:
     MemoryGame& m_game;
     ContentViewState& m_state;
     std::unique_ptr<FolderChooser> m_folderChooser;
-    std::function<QSet<PremiumDeckID>()> m_ownedDecks;
 
     QComboBox* m_deckPicker = nullptr;
     QWidget* m_photoPanel = nullptr;

@@ -48,6 +48,7 @@ QPushButton* actionButton(const char* key)
 {
     auto* button = new QPushButton(Localization::text(key));
     button->setFont(Style::font(16, QFont::DemiBold));
+    Style::styleBorderedButton(*button);
     return button;
 }
 
@@ -190,13 +191,15 @@ SidebarView::SidebarView(MemoryGame& game, ContentViewState& state, QWidget* par
     m_endGameSlot->setContentsMargins(0, 10, 0, 0);
     m_endGameButton = actionButton("end_game");
     m_endGameButton->setObjectName(QStringLiteral("endGameButton"));
-    Style::setTextColor(*m_endGameButton, Style::red());
+    Style::styleBorderedButton(*m_endGameButton, Style::red());
     m_endGameSlot->addWidget(m_endGameButton, 0, Qt::AlignLeft);
     column->addLayout(m_endGameSlot);
 
     connect(m_storeButton, &QPushButton::clicked, this, [this] { m_state.setShowingPowerupStore(true); });
     connect(m_achievementsButton, &QPushButton::clicked, this, [this] { m_state.setShowingAchievements(true); });
     connect(m_endGameButton, &QPushButton::clicked, this, &SidebarView::endGame);
+    connect(m_extraTurnButton, &QPushButton::clicked, &m_game, &MemoryGame::activateExtraTurnsPowerupIfPossible);
+    connect(m_revealPairButton, &QPushButton::clicked, &m_game, &MemoryGame::activateRevealPairPowerupIfPossible);
 
     for (auto signal : {&MemoryGame::isVersusModeChanged, &MemoryGame::gameModeChanged,
                         &MemoryGame::onlineConnectionStateChanged, &MemoryGame::playerNameChanged,

@@ -202,6 +202,7 @@ QWidget* StartDashboardView::buildActionButtons()
     resetButton->setObjectName(QStringLiteral("resetHighscoresButton"));
     for (QPushButton* b : {exportButton, resetButton}) {
         b->setFont(Style::font(16, QFont::DemiBold));
+        Style::styleBorderedButton(*b);
         rows->addWidget(b, 0, Qt::AlignLeft);
     }
     connect(exportButton, &QPushButton::clicked, &m_game, &MemoryGame::openHighscoresHTML);

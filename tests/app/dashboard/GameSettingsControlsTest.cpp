@@ -1,6 +1,7 @@
 #include "app/FolderChooser.h"
 #include "app/GameSettingsControls.h"
 #include "app/OutlinedTextField.h"
+#include "results/SecureCreditsStore.h"
 
 #include "DashboardFixture.h"
 
@@ -148,20 +149,20 @@ TEST_F(GameSettingsControlsTest, ChoosingALayoutStoresRebuildsAndAsksForTheWindo
     EXPECT_EQ(rebuilt.count(), 1);
 }
 
-TEST_F(GameSettingsControlsTest, DeckEntriesListOwnedPremiumDecksFirstFromAFreshRead)
+TEST_F(GameSettingsControlsTest, DeckEntriesListOwnedPremiumDecksFirstFromAFreshWalletRead)
 {
-    make();
-    auto& decks = child<QComboBox>("deckPicker");
     const QStringList base{QStringLiteral("70s"),       QStringLiteral("80s"),  QStringLiteral("Animals"),
                            QStringLiteral("Classic Cars"), QStringLiteral("Cyberpunk"), QStringLiteral("Kids"),
                            QStringLiteral("iPhoto"),    QStringLiteral("---"),  QStringLiteral("Custom Folder")};
-    EXPECT_EQ(entryValues(decks), base);
+    make();
+    auto& decks = child<QComboBox>("deckPicker");
+    EXPECT_EQ(entryValues(decks), base) << "no wallet: no premium entries and no divider";
 
-    int reads = 0;
-    controls->setOwnedDeckReader([&] {
-        ++reads;
-        return QSet<PremiumDeckID>{PremiumDeckID::silver, PremiumDeckID::gold};
-    });
+    CreditsWalletPayload wallet;
+    wallet.unlockedDecks = {PremiumDeckID::silver, PremiumDeckID::gold};
+    const SecureCreditsStore store(tp.platform());
+    ASSERT_FALSE(store.saveWallet(wallet));
+    controls->refresh();
     EXPECT_EQ(entryValues(decks),
               QStringList({QStringLiteral("Gold Exclusive"), QStringLiteral("Silver Exclusive"), QStringLiteral("---")}) + base);
     EXPECT_EQ(decks.itemText(0), L("premium_deck_gold"));
@@ -169,9 +170,15 @@ TEST_F(GameSettingsControlsTest, DeckEntriesListOwnedPremiumDecksFirstFromAFresh
     EXPECT_EQ(decks.itemText(decks.count() - 1), L("deck_custom_folder"));
     EXPECT_EQ(decks.currentData().toString(), QStringLiteral("Cyberpunk"));
 
-    const int before = reads;
+    // The entries come from the file, not from the model's copy.
+    wallet.unlockedDecks.insert(PremiumDeckID::bronze);
+    ASSERT_FALSE(store.saveWallet(wallet));
+    EXPECT_TRUE(game->unlockedPremiumDecks().isEmpty());
     controls->refresh();
-    EXPECT_EQ(reads, before + 1) << "each build reads the wallet again";
+    EXPECT_EQ(entryValues(decks).mid(0, 4), (QStringList{QStringLiteral("Bronze Exclusive"), QStringLiteral("Gold Exclusive"),
+                                                          QStringLiteral("Silver Exclusive"), QStringLiteral("---")}));
+    choose(decks, QStringLiteral("Silver Exclusive"));
+    EXPECT_EQ(tp.settings.text(QStringLiteral("CardDeck")), QStringLiteral("Silver Exclusive"));
 }
 
 TEST_F(GameSettingsControlsTest, UnknownStoredDeckMarksNoEntryAndStaysStored)
