@@ -1099,5 +1099,21 @@
         <source>You haven't blocked anyone.</source>
         <translation>Du hast niemanden blockiert.</translation>
     </message>
+    <message id="iphoto_access_request_title">
+        <source>Play with your own photos?</source>
+        <translation>Mit deinen eigenen Fotos spielen?</translation>
+    </message>
+    <message id="iphoto_access_request_info">
+        <source>Velquorin would like to read the pictures in your Pictures folder to put them on the cards. Nothing leaves your computer.</source>
+        <translation>Velquorin möchte die Bilder in deinem Bilder-Ordner lesen, um sie auf die Karten zu legen. Nichts verlässt deinen Computer.</translation>
+    </message>
+    <message id="iphoto_access_allow">
+        <source>Allow</source>
+        <translation>Erlauben</translation>
+    </message>
+    <message id="iphoto_access_deny">
+        <source>Don't allow</source>
+        <translation>Nicht erlauben</translation>
+    </message>
 </context>
 </TS>

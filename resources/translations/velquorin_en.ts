@@ -1099,5 +1099,21 @@
         <source>You haven't blocked anyone.</source>
         <translation>You haven't blocked anyone.</translation>
     </message>
+    <message id="iphoto_access_request_title">
+        <source>Play with your own photos?</source>
+        <translation>Play with your own photos?</translation>
+    </message>
+    <message id="iphoto_access_request_info">
+        <source>Velquorin would like to read the pictures in your Pictures folder to put them on the cards. Nothing leaves your computer.</source>
+        <translation>Velquorin would like to read the pictures in your Pictures folder to put them on the cards. Nothing leaves your computer.</translation>
+    </message>
+    <message id="iphoto_access_allow">
+        <source>Allow</source>
+        <translation>Allow</translation>
+    </message>
+    <message id="iphoto_access_deny">
+        <source>Don't allow</source>
+        <translation>Don't allow</translation>
+    </message>
 </context>
 </TS>

@@ -38,6 +38,13 @@ QRandomGenerator seeded(const QString& text)
     return QRandomGenerator(h);
 }
 
+// The card's colour from the deck's palette: the one chosen for its picture, else by position.
+QColor tone(const CardStyle& s, int index, int offset = 0)
+{
+    const int base = s.colour >= 0 ? s.colour : index;
+    return s.palette.at((base + offset) % s.palette.size());
+}
+
 qreal rnd(QRandomGenerator& g, qreal lo, qreal hi)
 {
     return lo + (hi - lo) * g.generateDouble();
@@ -111,7 +118,7 @@ QPainterPath starPath(const QPointF& c, qreal outer, qreal inner, int points, qr
 // 1970s: warm sun rays, a cream disc ringed with brown, orange and mustard stripes.
 void paintSunburst(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji)
 {
-    const QColor base = s.palette.at(index % s.palette.size());
+    const QColor base = tone(s, index);
     const QColor cream("#f6e7c1");
     p.fillRect(0, 0, kSize, kSize, base);
     const QPointF c(kSize / 2.0, kSize / 2.0);
@@ -138,7 +145,7 @@ void paintSunburst(QPainter& p, const CardStyle& s, int index, const QByteArray&
 // 1980s: a neon sunset over a glowing perspective grid.
 void paintSynthwave(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji)
 {
-    const QColor neon = s.palette.at(index % s.palette.size());
+    const QColor neon = tone(s, index);
     QLinearGradient sky(0, 0, 0, kSize);
     sky.setColorAt(0, QColor("#12002b"));
     sky.setColorAt(0.55, mix(QColor("#3a0a5e"), neon, 0.25));
@@ -195,7 +202,7 @@ void paintSynthwave(QPainter& p, const CardStyle& s, int index, const QByteArray
 // Animals: soft daylight with bokeh and a pale halo.
 void paintMeadow(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji)
 {
-    const QColor base = s.palette.at(index % s.palette.size());
+    const QColor base = tone(s, index);
     QRadialGradient bg(QPointF(kSize * 0.45, kSize * 0.4), kSize * 0.75);
     bg.setColorAt(0, mix(base, Qt::white, 0.55));
     bg.setColorAt(1, base.darker(112));
@@ -224,7 +231,7 @@ void paintMeadow(QPainter& p, const CardStyle& s, int index, const QByteArray& e
 // Classic cars: a vintage racing poster with stripes and a chequered band.
 void paintPoster(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji)
 {
-    const QColor accent = s.palette.at(index % s.palette.size());
+    const QColor accent = tone(s, index);
     QLinearGradient paper(0, 0, kSize, kSize);
     paper.setColorAt(0, QColor("#f4e9d0"));
     paper.setColorAt(1, QColor("#e6d3ad"));
@@ -257,8 +264,8 @@ void paintPoster(QPainter& p, const CardStyle& s, int index, const QByteArray& e
 // Cyberpunk: dark glass with glowing circuit traces and a neon ring.
 void paintCircuit(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji)
 {
-    const QColor neon = s.palette.at(index % s.palette.size());
-    const QColor second = s.palette.at((index + 3) % s.palette.size());
+    const QColor neon = tone(s, index);
+    const QColor second = tone(s, index, 3);
     QLinearGradient bg(0, 0, kSize, kSize);
     bg.setColorAt(0, QColor("#07060f"));
     bg.setColorAt(1, mix(QColor("#140a2a"), neon, 0.12));
@@ -313,7 +320,7 @@ void paintCircuit(QPainter& p, const CardStyle& s, int index, const QByteArray& 
 // Kids: bright colour, confetti, and a white plate.
 void paintConfetti(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji)
 {
-    const QColor base = s.palette.at(index % s.palette.size());
+    const QColor base = tone(s, index);
     QRadialGradient bg(QPointF(kSize / 2.0, kSize / 2.0), kSize * 0.72);
     bg.setColorAt(0, mix(base, Qt::white, 0.35));
     bg.setColorAt(1, base);
@@ -391,9 +398,9 @@ void drawGem(QPainter& p, const QPointF& c, qreal r, const QColor& jewel)
 // Premium decks: polished metal, a jewelled frame, an enamel medallion and a small crown.
 void paintMetal(QPainter& p, const CardStyle& s, int index, const QByteArray& emoji, const QByteArray& crown)
 {
-    const MetalTone tone = metalTone(s.metal);
-    const QColor jewel = s.palette.at(index % s.palette.size());
-    p.fillRect(0, 0, kSize, kSize, metalGradient(tone, QPointF(0, 0), QPointF(kSize, kSize)));
+    const MetalTone metal = metalTone(s.metal);
+    const QColor jewel = tone(s, index);
+    p.fillRect(0, 0, kSize, kSize, metalGradient(metal, QPointF(0, 0), QPointF(kSize, kSize)));
     // Fine brushed lines: few and regular, so the file stays small.
     for (int y = 0; y < kSize; y += 6) {
         p.setPen(QPen(withAlpha(y % 12 == 0 ? Qt::white : Qt::black, 0.035), 1));
@@ -402,23 +409,23 @@ void paintMetal(QPainter& p, const CardStyle& s, int index, const QByteArray& em
     // Bevelled frame.
     const QRectF outer(16, 16, kSize - 32, kSize - 32);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QBrush(metalGradient(tone, QPointF(kSize, 0), QPointF(0, kSize))), 14));
+    p.setPen(QPen(QBrush(metalGradient(metal, QPointF(kSize, 0), QPointF(0, kSize))), 14));
     p.drawRoundedRect(outer, 34, 34);
-    p.setPen(QPen(withAlpha(tone.engrave, 0.7), 2));
+    p.setPen(QPen(withAlpha(metal.engrave, 0.7), 2));
     p.drawRoundedRect(outer.adjusted(12, 12, -12, -12), 26, 26);
     p.drawRoundedRect(outer.adjusted(-7, -7, 7, 7), 40, 40);
 
     const QPointF c(kSize / 2.0, kSize / 2.0 + 6);
     // Metal ring and enamel medallion.
     fillDisc(p, c + QPointF(0, 8), 192, withAlpha(Qt::black, 0.25));
-    fillDisc(p, c, 192, metalGradient(tone, c + QPointF(192, -192), c + QPointF(-192, 192)));
+    fillDisc(p, c, 192, metalGradient(metal, c + QPointF(192, -192), c + QPointF(-192, 192)));
     QRadialGradient enamel(c + QPointF(-40, -60), 220);
     enamel.setColorAt(0, mix(jewel, Qt::white, 0.35));
     enamel.setColorAt(0.6, jewel);
     enamel.setColorAt(1, jewel.darker(180));
     fillDisc(p, c, 172, enamel);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(withAlpha(mix(tone.stops.at(2), jewel, 0.2), 0.9), 2.5, Qt::DotLine, Qt::RoundCap));
+    p.setPen(QPen(withAlpha(mix(metal.stops.at(2), jewel, 0.2), 0.9), 2.5, Qt::DotLine, Qt::RoundCap));
     p.drawEllipse(c, 160, 160);
     // Gems in the corners, and on the four sides of the ring.
     const qreal inset = 52;
@@ -445,6 +452,46 @@ void paintMetal(QPainter& p, const CardStyle& s, int index, const QByteArray& em
 }
 
 } // namespace
+
+QList<int> contrastingColours(const QList<QColor>& palette, const QList<QByteArray>& emojiSvgs)
+{
+    QList<int> chosen;
+    QList<int> uses(palette.size(), 0);
+    const int fairShare = (emojiSvgs.size() + palette.size() - 1) / qMax<qsizetype>(1, palette.size());
+    for (const QByteArray& svg : emojiSvgs) {
+        // Alpha-weighted mean colour of the picture.
+        const QImage small = renderSvg(svg, 48);
+        double r = 0, g = 0, b = 0, w = 0;
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x) {
+                const QColor c = QColor::fromRgba(small.pixel(x, y));
+                const double a = c.alphaF();
+                if (a <= 0)
+                    continue;
+                r += c.redF() * a;
+                g += c.greenF() * a;
+                b += c.blueF() * a;
+                w += a;
+            }
+        const QColor mean = w > 0 ? QColor::fromRgbF(r / w, g / w, b / w) : QColor(Qt::gray);
+        int best = 0;
+        double bestScore = -1e9;
+        for (int i = 0; i < palette.size(); ++i) {
+            if (uses[i] >= fairShare)
+                continue;
+            const QColor& p = palette[i];
+            const double distance = std::hypot(p.redF() - mean.redF(), p.greenF() - mean.greenF(), p.blueF() - mean.blueF());
+            const double score = distance - 0.08 * uses[i];
+            if (score > bestScore) {
+                bestScore = score;
+                best = i;
+            }
+        }
+        ++uses[best];
+        chosen.append(best);
+    }
+    return chosen;
+}
 
 bool EmojiSet::load(const QString& iconsJsonPath, QString* error)
 {
@@ -482,10 +529,8 @@ QByteArray EmojiSet::svg(const QString& name) const
         .toUtf8();
 }
 
-QImage renderCard(const CardStyle& style, const QByteArray& emojiSvg, const QByteArray& crownSvg, int index,
-                  const QString& seedText)
+QImage renderCard(const CardStyle& style, const QByteArray& emojiSvg, const QByteArray& crownSvg, int index)
 {
-    Q_UNUSED(seedText);
     QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter p(&image);

@@ -11,7 +11,11 @@ struct CardStyle {
     QString style;     // sunburst, synthwave, meadow, poster, circuit, confetti, metal
     QString metal;     // bronze, silver, gold, platinum (metal style only)
     QList<QColor> palette;
+    int colour = -1;   // index into the palette chosen for this card; -1 takes the card's position
 };
+
+// For each picture, the palette colour that stands out most against it, each colour used about equally often.
+QList<int> contrastingColours(const QList<QColor>& palette, const QList<QByteArray>& emojiSvgs);
 
 class EmojiSet {
 public:
@@ -26,8 +30,7 @@ private:
     int m_height = 36;
 };
 
-QImage renderCard(const CardStyle& style, const QByteArray& emojiSvg, const QByteArray& crownSvg, int index,
-                  const QString& seedText);
+QImage renderCard(const CardStyle& style, const QByteArray& emojiSvg, const QByteArray& crownSvg, int index);
 
 // Renders an SVG into a square picture of the given size.
 QImage renderSvg(const QByteArray& svg, int size);

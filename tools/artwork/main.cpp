@@ -51,14 +51,19 @@ int makeDecks(const QString& iconsPath, const QString& decksPath, const QString&
         for (const QString& stale : dir.entryList({"*.png"}, QDir::Files))
             dir.remove(stale);
         const QJsonObject cards = deck.value("cards").toObject();
-        int index = 0;
-        for (auto it = cards.begin(); it != cards.end(); ++it, ++index) {
-            const QByteArray svg = emoji.svg(it.value().toString());
-            if (svg.isEmpty()) {
+        QList<QByteArray> svgs;
+        for (auto it = cards.begin(); it != cards.end(); ++it) {
+            svgs.append(emoji.svg(it.value().toString()));
+            if (svgs.last().isEmpty()) {
                 err() << name << ": no emoji " << it.value().toString() << Qt::endl;
                 return 1;
             }
-            const QImage card = renderCard(style, svg, crown, index, name + it.key());
+        }
+        const QList<int> colours = contrastingColours(style.palette, svgs);
+        int index = 0;
+        for (auto it = cards.begin(); it != cards.end(); ++it, ++index) {
+            style.colour = colours.at(index);
+            const QImage card = renderCard(style, svgs.at(index), crown, index);
             if (!card.save(dir.filePath(it.key() + ".png"), "PNG", 0)) {
                 err() << "cannot write " << dir.filePath(it.key() + ".png") << Qt::endl;
                 return 1;
