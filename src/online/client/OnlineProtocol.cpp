@@ -369,18 +369,18 @@ QString describe(const ReadFailure& f)
 class RecordReader;
 
 template <class T>
-bool readValue(const JsonValue& json, T& out, ReadFailure& failure);
+bool readValue(JsonValue json, T& out, ReadFailure& failure);
 
 class RecordReader {
 public:
-    RecordReader(const JsonValue& object, ReadFailure& failure) : m_object(object), m_failure(failure) {}
+    RecordReader(JsonValue object, ReadFailure& failure) : m_object(object), m_failure(failure) {}
 
     template <class T>
     void operator()(const char* key, T& field)
     {
         if (m_failed)
             return;
-        const JsonValue* json = m_object.find(key);
+        const std::optional<JsonValue> json = m_object.find(key);
         if constexpr (IsOptional<T>::value) {
             if (!json || json->isNull()) {
                 field.reset();
@@ -413,7 +413,7 @@ private:
         m_failed = true;
     }
 
-    const JsonValue& m_object;
+    JsonValue m_object;
     ReadFailure& m_failure;
     bool m_failed = false;
 };
@@ -425,46 +425,47 @@ bool wrongForm(ReadFailure& failure, const char* form)
 }
 
 template <class T>
-bool readValue(const JsonValue& json, T& out, ReadFailure& failure)
+bool readValue(JsonValue json, T& out, ReadFailure& failure)
 {
     if constexpr (std::is_same_v<T, QString>) {
-        if (json.kind != JsonValue::Kind::String)
+        if (json.kind() != JsonValue::Kind::String)
             return wrongForm(failure, "a string");
-        out = QString::fromUtf8(json.text.data(), static_cast<qsizetype>(json.text.size()));
+        const std::string_view text = json.text();
+        out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
         return true;
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (json.kind != JsonValue::Kind::Boolean)
+        if (json.kind() != JsonValue::Kind::Boolean)
             return wrongForm(failure, "a boolean");
-        out = json.boolean;
+        out = json.boolean();
         return true;
     } else if constexpr (std::is_same_v<T, qint64>) {
-        if (json.kind != JsonValue::Kind::Integer)
+        if (json.kind() != JsonValue::Kind::Integer)
             return wrongForm(failure, "an integer in signed 64 bits");
-        out = json.integer;
+        out = json.integer();
         return true;
     } else if constexpr (std::is_same_v<T, QUuid>) {
-        if (json.kind != JsonValue::Kind::String)
+        if (json.kind() != JsonValue::Kind::String)
             return wrongForm(failure, "a UUID text");
-        const auto uuid = parseUuid(json.text);
+        const auto uuid = parseUuid(json.text());
         if (!uuid)
             return wrongForm(failure, "a UUID text");
         out = *uuid;
         return true;
     } else if constexpr (std::is_same_v<T, QDateTime>) {
-        if (json.kind != JsonValue::Kind::String)
+        if (json.kind() != JsonValue::Kind::String)
             return wrongForm(failure, "an RFC 3339 date text");
-        auto date = parseDate(json.text);
+        auto date = parseDate(json.text());
         if (!date)
             return wrongForm(failure, "an RFC 3339 date text to the whole second");
         out = std::move(*date);
         return true;
     } else if constexpr (IsList<T>::value) {
-        if (json.kind != JsonValue::Kind::Array)
+        if (json.kind() != JsonValue::Kind::Array)
             return wrongForm(failure, "an array");
         out.clear();
-        out.reserve(static_cast<qsizetype>(json.items.size()));
-        for (size_t i = 0; i < json.items.size(); ++i) {
-            const JsonValue& item = json.items[i];
+        out.reserve(static_cast<qsizetype>(json.size()));
+        qsizetype i = 0;
+        for (const JsonValue item : json) {
             if (item.isNull()) {
                 failure.reason = QStringLiteral("is null");
                 failure.path.append(QStringLiteral("[%1]").arg(i));
@@ -474,10 +475,11 @@ bool readValue(const JsonValue& json, T& out, ReadFailure& failure)
                 failure.path.append(QStringLiteral("[%1]").arg(i));
                 return false;
             }
+            ++i;
         }
         return true;
     } else {
-        if (json.kind != JsonValue::Kind::Object)
+        if (json.kind() != JsonValue::Kind::Object)
             return wrongForm(failure, "an object");
         RecordReader reader(json, failure);
         fields(reader, out);
@@ -598,25 +600,26 @@ ProtocolResult<QByteArray> encodeEnvelope(const Message& message, const std::arr
 }
 
 struct EnvelopeParts {
-    std::optional<JsonValue> root;
+    std::optional<JsonDocument> document;
     std::string_view type;
-    const JsonValue* payload = nullptr;
+    std::optional<JsonValue> payload;
 };
 
 // Steps 1 and 2 of reading: a JSON object with a string "type".
 std::optional<ProtocolError> readEnvelope(QByteArrayView utf8, EnvelopeParts& parts)
 {
-    JsonParseResult parsed = parseStrictJson(utf8);
-    if (!parsed.value)
-        return ProtocolError{parsed.error};
-    parts.root = std::move(parsed.value);
-    if (parts.root->kind != JsonValue::Kind::Object)
+    QString error;
+    parts.document = JsonDocument::parse(utf8, &error);
+    if (!parts.document)
+        return ProtocolError{error};
+    const JsonValue root = parts.document->root();
+    if (root.kind() != JsonValue::Kind::Object)
         return ProtocolError{QStringLiteral("the message is not a JSON object")};
-    const JsonValue* type = parts.root->find("type");
-    if (!type || type->kind != JsonValue::Kind::String)
+    const std::optional<JsonValue> type = root.find("type");
+    if (!type || type->kind() != JsonValue::Kind::String)
         return ProtocolError{QStringLiteral("the message has no \"type\" string")};
-    parts.type = type->text;
-    parts.payload = parts.root->find("payload");
+    parts.type = type->text();
+    parts.payload = root.find("payload");
     return std::nullopt;
 }
 

@@ -8,34 +8,75 @@ namespace {
 // Deeper nesting than any message needs is refused before it can exhaust the stack.
 constexpr int maxDepth = 64;
 
-class Parser {
-public:
-    explicit Parser(QByteArrayView text) : m_p(text.data()), m_end(text.data() + text.size()) {}
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
-    JsonParseResult run()
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+void appendUtf8(std::string& s, char32_t c)
+{
+    if (c < 0x80) {
+        s.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+} // namespace
+
+class ProtocolJsonParser {
+public:
+    using Kind = JsonValue::Kind;
+    using Node = JsonDocument::Node;
+
+    ProtocolJsonParser(QByteArrayView text, JsonDocument& doc)
+        : m_p(text.data()), m_end(text.data() + text.size()), m_start(text.data()), m_nodes(doc.m_nodes), m_text(doc.m_text)
     {
-        JsonParseResult result;
-        JsonValue value;
+    }
+
+    bool run()
+    {
+        // Offsets are 32-bit; no frame of this protocol comes near that.
+        if (m_end - m_p >= 0x7FFFFFFF)
+            return fail("text too long");
+        m_nodes.reserve(static_cast<size_t>(m_end - m_p) / 8 + 4);
+        m_text.reserve(static_cast<size_t>(m_end - m_p));
         skipSpace();
-        if (!parseValue(value, 0))
-            return failed();
+        if (!parseValue(0))
+            return false;
         skipSpace();
-        if (m_p != m_end) {
-            fail("unexpected text after the JSON value");
-            return failed();
-        }
-        result.value = std::move(value);
-        return result;
+        if (m_p != m_end)
+            return fail("unexpected text after the JSON value");
+        return true;
+    }
+
+    QString error() const
+    {
+        return QStringLiteral("invalid JSON at byte %1: %2").arg(m_errorAt).arg(QLatin1String(m_error));
     }
 
 private:
-    JsonParseResult failed() const
-    {
-        JsonParseResult r;
-        r.error = QStringLiteral("invalid JSON at byte %1: %2").arg(m_errorAt).arg(QLatin1String(m_error));
-        return r;
-    }
-
     bool fail(const char* what)
     {
         if (!m_error) {
@@ -59,59 +100,84 @@ private:
         return true;
     }
 
-    bool parseValue(JsonValue& out, int depth)
+    quint32 newNode(Kind kind)
+    {
+        m_nodes.emplace_back().kind = kind;
+        return static_cast<quint32>(m_nodes.size() - 1);
+    }
+
+    // Parses one value into a new node; its index is the node count before the call.
+    bool parseValue(int depth)
     {
         if (m_p == m_end)
             return fail("unexpected end of text");
         switch (*m_p) {
         case '{':
-            return parseObject(out, depth + 1);
+            return parseContainer(depth + 1, true);
         case '[':
-            return parseArray(out, depth + 1);
-        case '"':
-            out.kind = JsonValue::Kind::String;
-            return parseString(out.text);
+            return parseContainer(depth + 1, false);
+        case '"': {
+            const quint32 node = newNode(Kind::String);
+            quint32 offset = 0, length = 0;
+            if (!parseString(offset, length))
+                return false;
+            m_nodes[node].textOffset = offset;
+            m_nodes[node].textLength = length;
+            return true;
+        }
         case 't':
-            out.kind = JsonValue::Kind::Boolean;
-            out.boolean = true;
+            m_nodes[newNode(Kind::Boolean)].boolean = true;
             return literal("true");
         case 'f':
-            out.kind = JsonValue::Kind::Boolean;
-            out.boolean = false;
+            newNode(Kind::Boolean);
             return literal("false");
         case 'n':
-            out.kind = JsonValue::Kind::Null;
+            newNode(Kind::Null);
             return literal("null");
         default:
-            return parseNumber(out);
+            return parseNumber();
         }
     }
 
-    bool parseObject(JsonValue& out, int depth)
+    bool parseContainer(int depth, bool isObject)
     {
         if (depth > maxDepth)
             return fail("nesting too deep");
-        out.kind = JsonValue::Kind::Object;
-        ++m_p; // '{'
+        const quint32 node = newNode(isObject ? Kind::Object : Kind::Array);
+        const char close = isObject ? '}' : ']';
+        ++m_p;
         skipSpace();
-        if (m_p != m_end && *m_p == '}') {
+        if (m_p != m_end && *m_p == close) {
             ++m_p;
             return true;
         }
+        quint32 previous = 0;
+        quint32 count = 0;
         for (;;) {
             skipSpace();
-            if (m_p == m_end || *m_p != '"')
-                return fail("expected a key");
-            JsonMember& member = out.members.emplace_back();
-            if (!parseString(member.key))
+            quint32 keyOffset = 0, keyLength = 0;
+            if (isObject) {
+                if (m_p == m_end || *m_p != '"')
+                    return fail("expected a key");
+                if (!parseString(keyOffset, keyLength))
+                    return false;
+                skipSpace();
+                if (m_p == m_end || *m_p != ':')
+                    return fail("expected ':'");
+                ++m_p;
+                skipSpace();
+            }
+            const auto child = static_cast<quint32>(m_nodes.size());
+            if (!parseValue(depth))
                 return false;
-            skipSpace();
-            if (m_p == m_end || *m_p != ':')
-                return fail("expected ':'");
-            ++m_p;
-            skipSpace();
-            if (!parseValue(member.value, depth))
-                return false;
+            m_nodes[child].keyOffset = keyOffset;
+            m_nodes[child].keyLength = keyLength;
+            if (previous == 0)
+                m_nodes[node].firstChild = child;
+            else
+                m_nodes[previous].nextSibling = child;
+            previous = child;
+            ++count;
             skipSpace();
             if (m_p == m_end)
                 return fail("unexpected end of text");
@@ -119,68 +185,42 @@ private:
                 ++m_p;
                 continue;
             }
-            if (*m_p == '}') {
+            if (*m_p == close) {
                 ++m_p;
                 break;
             }
-            return fail("expected ',' or '}'");
+            return fail(isObject ? "expected ',' or '}'" : "expected ',' or ']'");
         }
-        return checkUniqueKeys(out.members);
+        m_nodes[node].size = count;
+        return !isObject || checkUniqueKeys(node);
     }
 
-    bool checkUniqueKeys(const std::vector<JsonMember>& members)
+    std::string_view keyOf(quint32 node) const
     {
-        const size_t n = members.size();
+        return std::string_view(m_text).substr(m_nodes[node].keyOffset, m_nodes[node].keyLength);
+    }
+
+    bool checkUniqueKeys(quint32 object)
+    {
+        const quint32 n = m_nodes[object].size;
         if (n < 16) {
-            for (size_t i = 1; i < n; ++i)
-                for (size_t j = 0; j < i; ++j)
-                    if (members[i].key == members[j].key)
+            for (quint32 a = m_nodes[object].firstChild; a != 0; a = m_nodes[a].nextSibling)
+                for (quint32 b = m_nodes[a].nextSibling; b != 0; b = m_nodes[b].nextSibling)
+                    if (keyOf(a) == keyOf(b))
                         return fail("duplicate key");
             return true;
         }
         std::vector<std::string_view> keys;
         keys.reserve(n);
-        for (const JsonMember& m : members)
-            keys.emplace_back(m.key);
+        for (quint32 a = m_nodes[object].firstChild; a != 0; a = m_nodes[a].nextSibling)
+            keys.push_back(keyOf(a));
         std::sort(keys.begin(), keys.end());
         if (std::adjacent_find(keys.begin(), keys.end()) != keys.end())
             return fail("duplicate key");
         return true;
     }
 
-    bool parseArray(JsonValue& out, int depth)
-    {
-        if (depth > maxDepth)
-            return fail("nesting too deep");
-        out.kind = JsonValue::Kind::Array;
-        ++m_p; // '['
-        skipSpace();
-        if (m_p != m_end && *m_p == ']') {
-            ++m_p;
-            return true;
-        }
-        for (;;) {
-            skipSpace();
-            if (!parseValue(out.items.emplace_back(), depth))
-                return false;
-            skipSpace();
-            if (m_p == m_end)
-                return fail("unexpected end of text");
-            if (*m_p == ',') {
-                ++m_p;
-                continue;
-            }
-            if (*m_p == ']') {
-                ++m_p;
-                return true;
-            }
-            return fail("expected ',' or ']'");
-        }
-    }
-
-    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-    bool parseNumber(JsonValue& out)
+    bool parseNumber()
     {
         const char* start = m_p;
         if (m_p != m_end && *m_p == '-')
@@ -212,27 +252,16 @@ private:
             while (m_p != m_end && isDigit(*m_p))
                 ++m_p;
         }
-        out.kind = JsonValue::Kind::OtherNumber;
+        const quint32 node = newNode(Kind::OtherNumber);
         if (integral) {
             qint64 value = 0;
             const auto [ptr, ec] = std::from_chars(start, m_p, value);
             if (ec == std::errc() && ptr == m_p) {
-                out.kind = JsonValue::Kind::Integer;
-                out.integer = value;
+                m_nodes[node].kind = Kind::Integer;
+                m_nodes[node].integer = value;
             }
         }
         return true;
-    }
-
-    static int hexValue(char c)
-    {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
     }
 
     bool readHex4(char32_t& out)
@@ -251,32 +280,13 @@ private:
         return true;
     }
 
-    static void appendUtf8(std::string& s, char32_t c)
-    {
-        if (c < 0x80) {
-            s.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-
     // Length of the valid UTF-8 sequence at m_p (lead byte >= 0x80), or 0.
     size_t utf8SequenceLength() const
     {
-        const auto b = [this](ptrdiff_t i) { return static_cast<unsigned char>(m_p[i]); };
         const ptrdiff_t left = m_end - m_p;
-        const unsigned char c = b(0);
+        const auto b = [this](ptrdiff_t i) { return static_cast<unsigned char>(m_p[i]); };
         const auto cont = [&](ptrdiff_t i) { return i < left && (b(i) & 0xC0) == 0x80; };
+        const unsigned char c = b(0);
         if (c >= 0xC2 && c <= 0xDF)
             return cont(1) ? 2 : 0;
         if (c >= 0xE0 && c <= 0xEF) {
@@ -300,11 +310,13 @@ private:
         return 0;
     }
 
-    bool parseString(std::string& out)
+    // Decodes the string at m_p (its opening quote) onto the end of the text buffer.
+    bool parseString(quint32& offset, quint32& length)
     {
-        ++m_p; // opening quote
-        // Fast path: a run without escapes is copied at once.
+        ++m_p;
+        offset = static_cast<quint32>(m_text.size());
         for (;;) {
+            // A run without escapes is copied at once.
             const char* run = m_p;
             while (m_p != m_end) {
                 const auto c = static_cast<unsigned char>(*m_p);
@@ -312,12 +324,13 @@ private:
                     break;
                 ++m_p;
             }
-            out.append(run, static_cast<size_t>(m_p - run));
+            m_text.append(run, static_cast<size_t>(m_p - run));
             if (m_p == m_end)
                 return fail("unterminated string");
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"') {
                 ++m_p;
+                length = static_cast<quint32>(m_text.size() - offset);
                 return true;
             }
             if (c < 0x20)
@@ -326,24 +339,23 @@ private:
                 const size_t n = utf8SequenceLength();
                 if (n == 0)
                     return fail("invalid UTF-8");
-                out.append(m_p, n);
+                m_text.append(m_p, n);
                 m_p += n;
                 continue;
             }
-            // Backslash.
-            ++m_p;
+            ++m_p; // backslash
             if (m_p == m_end)
                 return fail("unterminated string");
             const char e = *m_p++;
             switch (e) {
-            case '"': out.push_back('"'); break;
-            case '\\': out.push_back('\\'); break;
-            case '/': out.push_back('/'); break;
-            case 'b': out.push_back('\b'); break;
-            case 'f': out.push_back('\f'); break;
-            case 'n': out.push_back('\n'); break;
-            case 'r': out.push_back('\r'); break;
-            case 't': out.push_back('\t'); break;
+            case '"': m_text.push_back('"'); break;
+            case '\\': m_text.push_back('\\'); break;
+            case '/': m_text.push_back('/'); break;
+            case 'b': m_text.push_back('\b'); break;
+            case 'f': m_text.push_back('\f'); break;
+            case 'n': m_text.push_back('\n'); break;
+            case 'r': m_text.push_back('\r'); break;
+            case 't': m_text.push_back('\t'); break;
             case 'u': {
                 char32_t cp = 0;
                 if (!readHex4(cp))
@@ -361,7 +373,7 @@ private:
                         return fail("unpaired surrogate escape");
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 }
-                appendUtf8(out, cp);
+                appendUtf8(m_text, cp);
                 break;
             }
             default:
@@ -372,24 +384,35 @@ private:
 
     const char* m_p;
     const char* m_end;
-    const char* m_start = m_p;
+    const char* m_start;
+    std::vector<Node>& m_nodes;
+    std::string& m_text;
     const char* m_error = nullptr;
     ptrdiff_t m_errorAt = 0;
 };
 
-} // namespace
-
-const JsonValue* JsonValue::find(std::string_view key) const
+std::optional<JsonDocument> JsonDocument::parse(QByteArrayView utf8, QString* error)
 {
-    for (const JsonMember& m : members)
-        if (m.key == key)
-            return &m.value;
-    return nullptr;
+    JsonDocument doc;
+    ProtocolJsonParser parser(utf8, doc);
+    if (!parser.run()) {
+        if (error)
+            *error = parser.error();
+        return std::nullopt;
+    }
+    return doc;
 }
 
-JsonParseResult parseStrictJson(QByteArrayView utf8)
+std::optional<JsonValue> JsonValue::find(std::string_view key) const
 {
-    return Parser(utf8).run();
+    const auto& nodes = m_doc->m_nodes;
+    if (nodes[m_index].kind != Kind::Object)
+        return std::nullopt;
+    const std::string_view text(m_doc->m_text);
+    for (quint32 i = nodes[m_index].firstChild; i != 0; i = nodes[i].nextSibling)
+        if (text.substr(nodes[i].keyOffset, nodes[i].keyLength) == key)
+            return JsonValue(m_doc, i);
+    return std::nullopt;
 }
 
 void JsonWriter::separate()
