@@ -1,0 +1,251 @@
+#include "WindowFixture.h"
+
+#include "platform/MemorySettings.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+using namespace window_test;
+
+namespace {
+
+// One card in a 100-point cell at (50, 50) of a plain host, drawn as the screen would show it.
+struct CardScene {
+    MemorySettings settings;
+    QWidget host;
+    MemoryCardView* view = nullptr;
+
+    explicit CardScene(const MemoryCard& card, bool removeMatch = false, QImage logo = {})
+    {
+        host.resize(200, 200);
+        QPalette palette = host.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        host.setPalette(palette);
+        host.setAutoFillBackground(true);
+        view = new MemoryCardView(card, 0, removeMatch, settings, std::move(logo), &host);
+        view->setCellGeometry(QRectF(50, 50, 100, 100));
+    }
+    QImage render()
+    {
+        finishAnimations(host);
+        return host.grab().toImage();
+    }
+};
+
+MemoryCard cardWith(const QImage& picture, bool faceUp, bool matched = false)
+{
+    MemoryCard card;
+    card.image = picture;
+    card.pairID = QUuid::createUuid();
+    card.isFaceUp = faceUp;
+    card.isMatched = matched;
+    return card;
+}
+
+QImage solid(int w, int h, const QColor& colour)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+bool near(const QColor& a, const QColor& b, int tolerance = 24)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+::testing::AssertionResult colourNear(const QImage& image, int x, int y, const QColor& expected, int tolerance = 24)
+{
+    const QColor actual = image.pixelColor(x, y);
+    if (near(actual, expected, tolerance))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << actual.name().toStdString()
+                                         << ", expected about " << expected.name().toStdString();
+}
+
+} // namespace
+
+TEST(MemoryCardViewDeckStyle, PremiumOnlyForTheExactDeckNames)
+{
+    struct Case {
+        QString deck;
+        bool premium;
+    } cases[] = {
+        {QStringLiteral("Bronze Exclusive"), true},  {QStringLiteral("Silver Exclusive"), true},
+        {QStringLiteral("Gold Exclusive"), true},    {QStringLiteral("Platinum Exclusive"), true},
+        {QStringLiteral("gold exclusive"), false},   {QStringLiteral("Gold Exclusive "), false},
+        {QStringLiteral(" Gold Exclusive"), false},  {QStringLiteral("Cyberpunk"), false},
+        {QString(), false},
+    };
+    for (const Case& c : cases) {
+        const MemoryCardView::DeckStyle style = MemoryCardView::deckStyle(c.deck);
+        EXPECT_EQ(style.isPremium(), c.premium) << c.deck.toStdString();
+        EXPECT_EQ(style.backStops.size(), c.premium ? 3 : 2) << c.deck.toStdString();
+    }
+}
+
+TEST(MemoryCardViewDeckStyle, AbsentDeckReadsAsTheDefaultAndAnyStoredTextAsItIs)
+{
+    MemorySettings settings;
+    EXPECT_EQ(MemoryCardView::deckName(settings), QStringLiteral("Cyberpunk"));
+    settings.setText(QStringLiteral("CardDeck"), QString());
+    EXPECT_EQ(MemoryCardView::deckName(settings), QString());
+    settings.setText(QStringLiteral("CardDeck"), QStringLiteral("Gold Exclusive "));
+    EXPECT_FALSE(MemoryCardView::deckStyle(MemoryCardView::deckName(settings)).isPremium());
+}
+
+TEST(MemoryCardViewPose, RestingPoseOfEachState)
+{
+    struct Case {
+        bool faceUp, matched, removeMatch;
+        MemoryCardView::Pose pose;
+    } cases[] = {
+        {false, false, false, {0, 1, 0, 1}},   {true, false, false, {180, 0, 1, 1}},
+        {true, true, false, {180, 0, 1, 1}},   {false, true, false, {180, 0, 1, 1}},
+        {true, false, true, {180, 0, 1, 1}},   {true, true, true, {0, 0, 0, 0}},
+        {false, false, true, {0, 1, 0, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MemoryCardView::restingPose(c.faceUp, c.matched, c.removeMatch), c.pose)
+            << c.faceUp << c.matched << c.removeMatch;
+}
+
+TEST(MemoryCardViewAnimation, TurningUpTakesHalfATurnWhileTheSidesCrossFade)
+{
+    CardScene scene(cardWith(solid(10, 10, Qt::red), false));
+    MemoryCard up = scene.view->card();
+    up.isFaceUp = true;
+    scene.view->setCard(up, 0, false);
+
+    QVariantAnimation* animation = scene.view->animation();
+    EXPECT_EQ(animation->duration(), 450);
+    animation->pause();
+    animation->setCurrentTime(225);
+    const MemoryCardView::Pose half = scene.view->presentedPose();
+    EXPECT_NEAR(half.angle, 90, 1);
+    EXPECT_NEAR(half.backOpacity, 0.5, 0.01);
+    EXPECT_NEAR(half.frontOpacity, 0.5, 0.01);
+    animation->setCurrentTime(100);
+    EXPECT_LT(scene.view->presentedPose().angle, 100.0 / 450 * 180) << "eases in";
+
+    animation->setCurrentTime(450);
+    EXPECT_EQ(scene.view->presentedPose(), (MemoryCardView::Pose{180, 0, 1, 1}));
+}
+
+TEST(MemoryCardViewAnimation, ATurnBackMidTurnStartsFromWhereTheCardIs)
+{
+    CardScene scene(cardWith(solid(10, 10, Qt::red), false));
+    MemoryCard card = scene.view->card();
+    card.isFaceUp = true;
+    scene.view->setCard(card, 0, false);
+    scene.view->animation()->pause();
+    scene.view->animation()->setCurrentTime(225);
+    const qreal caught = scene.view->presentedPose().angle;
+
+    card.isFaceUp = false;
+    scene.view->setCard(card, 0, false);
+    EXPECT_NEAR(scene.view->presentedPose().angle, caught, 1) << "no jump";
+    scene.view->animation()->setCurrentTime(450);
+    EXPECT_EQ(scene.view->presentedPose(), (MemoryCardView::Pose{0, 1, 0, 1}));
+}
+
+TEST(MemoryCardViewAnimation, RemovedMatchFadesOutAndKeepsItsCell)
+{
+    CardScene scene(cardWith(solid(10, 10, Qt::red), true), true);
+    const QRect before = scene.view->geometry();
+    MemoryCard card = scene.view->card();
+    card.isMatched = true;
+    scene.view->setCard(card, 0, true);
+    scene.view->animation()->setCurrentTime(450);
+    EXPECT_EQ(scene.view->presentedPose(), (MemoryCardView::Pose{0, 0, 0, 0}));
+    EXPECT_EQ(scene.view->geometry(), before);
+    EXPECT_TRUE(colourNear(scene.render(), 100, 100, Qt::white, 2)) << "nothing drawn";
+}
+
+TEST(MemoryCardViewAnimation, WithoutRemoveMatchAMatchedCardStaysUpWithItsBorder)
+{
+    CardScene scene(cardWith(solid(10, 10, Qt::red), true));
+    MemoryCard card = scene.view->card();
+    card.isMatched = true;
+    scene.view->setCard(card, 0, false);
+    const QImage image = scene.render();
+    EXPECT_EQ(scene.view->presentedPose().angle, 180);
+    EXPECT_TRUE(colourNear(image, 51, 100, QColor(255, 204, 0)));
+}
+
+TEST(MemoryCardViewDrawing, FrontPictureFillsTheInsetSquareCropped)
+{
+    // A wide picture: fills the 84-point square completely, its sides cut away.
+    QImage wide = solid(400, 100, Qt::blue);
+    {
+        QPainter painter(&wide);
+        painter.fillRect(0, 0, 100, 100, Qt::green); // cropped away
+        painter.fillRect(300, 0, 100, 100, Qt::green);
+    }
+    CardScene scene(cardWith(wide, true));
+    const QImage image = scene.render();
+    // Cell (50, 50, 100, 100): picture from 58 to 142.
+    EXPECT_TRUE(colourNear(image, 60, 100, Qt::blue));
+    EXPECT_TRUE(colourNear(image, 140, 100, Qt::blue));
+    EXPECT_TRUE(colourNear(image, 100, 60, Qt::blue));
+    EXPECT_TRUE(colourNear(image, 100, 140, Qt::blue));
+    EXPECT_TRUE(colourNear(image, 61, 61, Qt::blue)) << "inside the corner radius of 6";
+    EXPECT_FALSE(colourNear(image, 56, 100, Qt::blue)) << "the inset stays clear";
+    EXPECT_FALSE(colourNear(image, 58, 58, Qt::blue, 60)) << "rounded corner";
+}
+
+TEST(MemoryCardViewDrawing, BorderFollowsTheDeck)
+{
+    // The border is centred on the card's edge (x = 50): 5 wide in yellow, or 10 in the premium colour.
+    struct Case {
+        std::optional<QString> deck;
+        QColor border;
+        int beyondBorder; // the first column inside the card that the border no longer covers
+    } cases[] = {
+        {std::nullopt, QColor(255, 204, 0), 54},
+        {QStringLiteral("Gold Exclusive"), QColor::fromRgbF(0.88f, 0.72f, 0.16f), 57},
+        {QStringLiteral("gold exclusive"), QColor(255, 204, 0), 54},
+    };
+    for (const Case& c : cases) {
+        CardScene scene(cardWith(solid(10, 10, Qt::red), true));
+        if (c.deck)
+            scene.settings.setText(QStringLiteral("CardDeck"), *c.deck);
+        const QImage image = scene.render();
+        const std::string name = c.deck.value_or(QStringLiteral("(absent)")).toStdString();
+        EXPECT_TRUE(colourNear(image, 51, 100, c.border, 40)) << name;
+        EXPECT_FALSE(colourNear(image, c.beyondBorder, 100, c.border, 40)) << name;
+    }
+}
+
+TEST(MemoryCardViewDrawing, BackShowsTheDeckGradientAndTheLogo)
+{
+    QImage logo = solid(40, 20, Qt::magenta);
+    CardScene scene(cardWith(solid(10, 10, Qt::red), false), false, logo);
+    const QImage teal = scene.render();
+    // Near the top-leading corner the first stop, near the bottom-trailing one the last.
+    EXPECT_TRUE(colourNear(teal, 56, 56, QColor::fromRgbF(0.08f, 0.66f, 0.74f), 30));
+    EXPECT_TRUE(colourNear(teal, 144, 144, QColor::fromRgbF(0.03f, 0.42f, 0.54f), 30));
+    // The logo fits a 35-point square at the centre: 35 wide, 17.5 high.
+    EXPECT_TRUE(colourNear(teal, 100, 100, Qt::magenta, 10));
+    EXPECT_TRUE(colourNear(teal, 84, 100, Qt::magenta, 10));
+    EXPECT_FALSE(colourNear(teal, 80, 100, Qt::magenta, 60));
+    EXPECT_FALSE(colourNear(teal, 100, 112, Qt::magenta, 60));
+
+    scene.settings.setText(QStringLiteral("CardDeck"), QStringLiteral("Gold Exclusive"));
+    const QImage gold = scene.render();
+    EXPECT_TRUE(colourNear(gold, 100 - 30, 100 + 30, QColor::fromRgbF(0.80f, 0.62f, 0.12f), 30)) << "middle stop";
+}
+
+TEST(MemoryCardViewDrawing, PremiumFaceCarriesItsInnerRim)
+{
+    CardScene plain(cardWith(solid(10, 10, Qt::red), true));
+    CardScene gold(cardWith(solid(10, 10, Qt::red), true));
+    gold.settings.setText(QStringLiteral("CardDeck"), QStringLiteral("Gold Exclusive"));
+    const QImage plainImage = plain.render();
+    const QImage goldImage = gold.render();
+    // The white rim 3 points inside the edge lifts the gold border there.
+    EXPECT_GT(goldImage.pixelColor(53, 100).blue(), goldImage.pixelColor(51, 100).blue() + 40);
+    EXPECT_TRUE(colourNear(plainImage, 53, 100, plainImage.pixelColor(56, 100), 6)) << "no rim without a premium deck";
+}
