@@ -73,7 +73,7 @@ void styleBorderedButton(QWidget& button, const QColor& textColor)
     const QString color = textColor.isValid() ? QStringLiteral("color: %1;").arg(textColor.name()) : QString();
     button.setStyleSheet(QStringLiteral(
         "QPushButton, QToolButton { background: palette(base); border: 1px solid rgba(60,60,67,0.22); border-radius: 7px;"
-        " padding: 5px 14px; %1 }"
+        " padding: 4px 14px; %1 }"
         "QPushButton:hover, QToolButton:hover { border-color: rgba(10,122,255,0.6); }"
         "QPushButton:pressed, QToolButton:pressed { background: rgba(10,122,255,0.12); }"
         "QPushButton:disabled, QToolButton:disabled { color: rgba(60,60,67,0.35); }")

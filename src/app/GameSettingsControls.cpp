@@ -37,7 +37,6 @@ QComboBox* picker(int width)
     auto* combo = new QComboBox;
     combo->setFixedWidth(width);
     combo->setFont(DashboardStyle::font(13));
-    combo->setMinimumHeight(30);
     return combo;
 }
 
@@ -102,7 +101,7 @@ GameSettingsControls::GameSettingsControls(MemoryGame& game, ContentViewState& s
     const QPixmap folderIcon = DashboardStyle::symbol(game.platform().resources, QStringLiteral("folder"), 20,
                                                       palette().color(QPalette::ButtonText), devicePixelRatioF());
     m_folderButton->setIcon(folderIcon.isNull() ? style()->standardIcon(QStyle::SP_DirIcon) : QIcon(folderIcon));
-    m_folderButton->setFixedSize(36, 36);
+    m_folderButton->setFixedSize(32, 32);
     DashboardStyle::styleBorderedButton(*m_folderButton);
     m_folderButton->setStyleSheet(m_folderButton->styleSheet() + QStringLiteral("QToolButton { padding: 0px; }"));
     m_folderButton->setIconSize(QSize(20, 20));

@@ -15,6 +15,8 @@ HighlightedNameField::HighlightedNameField(const QString& placeholderKey, QWidge
     setFont(DashboardStyle::font(18));
     setTextMargins(12, 10, 12, 10);
     setFixedWidth(320);
+    // The style would add its own frame room on top of the margins.
+    setFixedHeight(fontMetrics().height() + 22);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::transparent);

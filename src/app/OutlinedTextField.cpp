@@ -2,6 +2,7 @@
 
 #include "app/DashboardStyle.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,9 +11,18 @@ OutlinedTextField::OutlinedTextField(QWidget* parent)
 {
     setFrame(false);
     setTextMargins(10, 8, 10, 8);
+    setFixedHeight(fontMetrics().height() + 18);
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::transparent);
     setPalette(p);
+}
+
+void OutlinedTextField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // The style would add its own frame room on top of the margins.
+    if (event->type() == QEvent::FontChange)
+        setFixedHeight(fontMetrics().height() + 18);
 }
 
 void OutlinedTextField::showValue(const QString& value)

@@ -12,5 +12,6 @@ public:
     void showValue(const QString& value);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

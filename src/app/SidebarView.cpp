@@ -212,6 +212,7 @@ SidebarView::SidebarView(MemoryGame& game, ContentViewState& state, QWidget* par
                         &MemoryGame::hasUsedRevealPairThisMatchChanged})
         connect(&m_game, signal, this, &SidebarView::refresh);
     refresh();
+    watchAncestors();
     placeLogo();
 }
 

@@ -110,7 +110,7 @@ StartDashboardView::StartDashboardView(MemoryGame& game, ContentViewState& state
     m_startButton->setCursor(Qt::PointingHandCursor);
     m_startButton->setMinimumWidth(180);
     m_startButton->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #0A7AFF; color: white; border: none; border-radius: 10px; padding: 10px 28px; }"
+        "QPushButton { background: #0A7AFF; color: white; border: none; border-radius: 10px; padding: 8px 28px; }"
         "QPushButton:pressed { background: #0860C8; }"
         "QPushButton:disabled { background: rgba(142,142,147,0.3); color: rgba(60,60,67,0.6); }"));
     start->addWidget(m_startButton, 0, Qt::AlignHCenter);

@@ -106,6 +106,11 @@ int main(int argc, char** argv)
         game.setPlayerOneName(QStringLiteral("Ada"));
         game.setPlayerTwoName(QString());
         shoot(QStringLiteral("dashboard-versus"));
+        tp.settings.setText(QStringLiteral("CardDeck"), QStringLiteral("Custom Folder"));
+        tp.settings.setText(QStringLiteral("CustomImageFolderPath"), QStringLiteral("/home/ada/Pictures/Holiday"));
+        state.setCustomFolderPath(QStringLiteral("/home/ada/Pictures/Holiday"));
+        shoot(QStringLiteral("dashboard-versus-folder"));
+        tp.settings.remove(QStringLiteral("CardDeck"));
         game.setIsVersusMode(false);
         game.startNewGame();
         playThrough(game, tp.scheduler);

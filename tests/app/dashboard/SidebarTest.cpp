@@ -2,6 +2,7 @@
 
 #include "DashboardFixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -41,6 +42,32 @@ protected:
     }
     std::unique_ptr<SidebarView> view;
 };
+
+TEST_F(SidebarTest, LogoRisesIntoTheHeaderAboveTheColumn)
+{
+    ASSERT_TRUE(QFile::copy(Resources::standard().path(QStringLiteral("Velquorin.png")), resources.filePath(QStringLiteral("Velquorin.png"))));
+    makeGame();
+    QWidget window;
+    auto* content = new QWidget(&window);
+    auto* header = new QWidget(content);
+    header->setGeometry(0, 0, 1100, ContentViewState::headerHeight);
+    auto* sidebar = new SidebarView(*game, *state, content);
+    sidebar->setGeometry(0, ContentViewState::headerHeight, sidebar->width(), 760);
+    content->setGeometry(0, 0, 1100, 820);
+    window.resize(1100, 820);
+    window.show();
+    auto* logo = window.findChild<QLabel*>(QStringLiteral("sidebarLogo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->parentWidget(), &window);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_EQ(logo->geometry(), QRect(16, ContentViewState::headerHeight + 12 - 50, 180, 180));
+    EXPECT_FALSE(logo->pixmap().isNull());
+
+    content->move(0, 10);
+    EXPECT_EQ(logo->y(), ContentViewState::headerHeight + 12 - 50 + 10) << "follows its column";
+    delete sidebar;
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("sidebarLogo")), nullptr);
+}
 
 TEST_F(SidebarTest, SoloRowsWithoutANameShowTheClockAndTheShop)
 {
