@@ -2,15 +2,12 @@
 
 #include "platform/UuidText.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
 
-class QJsonValue;
-
-// One stored result of a local game. gameMode is "solo" or "versus".
+// One stored result of a local game. gameMode is "solo" or "versus". Its file form: HighscoreJson.
 struct HighscoreEntry {
     QUuid id = QUuid::createUuid();
     QString gameMode;
@@ -25,14 +22,4 @@ struct HighscoreEntry {
     qint64 amountRounds = 1;
 
     bool operator==(const HighscoreEntry&) const = default;
-
-    // Keys are the field names; absent optionals are left out.
-    QJsonObject toJson() const;
-    // Strict on the seven required keys and their types; optionals may be absent or null; unknown
-    // keys are ignored. None when the value is not a valid entry.
-    static std::optional<HighscoreEntry> fromJson(const QJsonValue& value);
 };
-
-// The UUID text form of the stored files: 36 characters, upper case, no braces.
-// uuidText: see platform/UuidText.h
-std::optional<QUuid> uuidFromText(const QString& text);

@@ -1,12 +1,11 @@
 #include "results/HighscoreFile.h"
 
 #include "platform/Logging.h"
+#include "results/HighscoreJson.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSaveFile>
 
 namespace {
@@ -30,45 +29,34 @@ std::optional<QString> HighscoreFile::filePath() const
 
 QByteArray HighscoreFile::encode(const QList<HighscoreEntry>& entries)
 {
-    QJsonArray array;
-    for (const HighscoreEntry& e : entries)
-        array.append(e.toJson());
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return HighscoreJson::encode(entries);
 }
 
 std::optional<QList<HighscoreEntry>> HighscoreFile::decode(const QByteArray& data)
 {
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isArray())
+    return HighscoreJson::decode(data);
+}
+
+std::optional<QByteArray> HighscoreFile::read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QJsonArray array = doc.array();
-    QList<HighscoreEntry> entries;
-    entries.reserve(array.size());
-    for (const QJsonValue& v : array) {
-        auto entry = HighscoreEntry::fromJson(v);
-        if (!entry)
-            return std::nullopt;
-        entries.append(std::move(*entry));
-    }
-    return entries;
+    return file.readAll();
 }
 
 std::optional<QList<HighscoreEntry>> HighscoreFile::load() const
 {
     const auto path = filePath();
-    if (!path)
-        return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return decode(file.readAll());
+    const auto bytes = path ? read(*path) : std::nullopt;
+    return bytes ? decode(*bytes) : std::nullopt;
 }
 
 QList<HighscoreEntry> HighscoreFile::append(const HighscoreEntry& entry, const QDateTime& now) const
 {
     const auto path = filePath();
-    std::optional<QList<HighscoreEntry>> stored = load();
+    const auto bytes = path ? read(*path) : std::nullopt;
+    const auto stored = bytes ? decode(*bytes) : std::nullopt;
     QList<HighscoreEntry> entries = stored.value_or(QList<HighscoreEntry>());
     entries.append(entry);
     if (!path)
@@ -77,7 +65,7 @@ QList<HighscoreEntry> HighscoreFile::append(const HighscoreEntry& entry, const Q
     if (!stored && existsAt(*path) && !keepAside(*path, now))
         return entries; // never write over results that could not be kept
 
-    const QByteArray data = encode(entries);
+    const QByteArray data = stored && !stored->isEmpty() ? HighscoreJson::appendedTo(*bytes, entry) : encode(entries);
     QSaveFile file(*path);
     if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size())
         file.commit();

@@ -39,6 +39,7 @@ public:
     static std::optional<QList<HighscoreEntry>> decode(const QByteArray& data);
 
 private:
+    static std::optional<QByteArray> read(const QString& path);
     bool keepAside(const QString& path, const QDateTime& now) const;
 
     DataFolder m_folder;

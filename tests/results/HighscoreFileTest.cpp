@@ -70,6 +70,25 @@ TEST_F(HighscoreFileTest, AppendKeepsEveryEarlierEntryInStoringOrder)
     EXPECT_TRUE(keptAside().isEmpty());
 }
 
+TEST_F(HighscoreFileTest, AppendKeepsStoredEntriesByteForByte)
+{
+    // Written by another program: compact, other key order, a key this version does not know.
+    const QByteArray old = R"([{"amountRounds":1,"amountCards":1,"failedAttempts":0,"elapsedSeconds":5,"playerName":"Old",)"
+                           R"("gameMode":"solo","id":"0F3A4B5C-1D2E-4F60-8A9B-0C1D2E3F4A5B","medal":"gold"}] )";
+    write(old);
+    const HighscoreEntry fresh = entry(QStringLiteral("new"));
+    const QList<HighscoreEntry> entries = file().append(fresh);
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries.at(0).playerName, "Old");
+    EXPECT_TRUE(read(path()).startsWith(old.trimmed().chopped(1)));
+    EXPECT_EQ(file().entries(), entries);
+
+    write("[]");
+    EXPECT_EQ(file().append(fresh), QList<HighscoreEntry>{fresh});
+    EXPECT_EQ(file().entries(), QList<HighscoreEntry>{fresh});
+    EXPECT_TRUE(keptAside().isEmpty());
+}
+
 TEST_F(HighscoreFileTest, OneMalformedEntryMakesTheWholeFileCountAsEmpty)
 {
     write(R"([{"id":"0F3A4B5C-1D2E-4F60-8A9B-0C1D2E3F4A5B","gameMode":"solo","playerName":"A",)"
