@@ -292,8 +292,11 @@ void GameSettingsControls::updateAmountCards(qint64 layout)
 void GameSettingsControls::updateAmountRoundsFromText(const QString& typed)
 {
     const QString kept = Rules::filterRoundsText(typed);
+    // The cursor stays behind the last kept character typed before it.
+    const int cursor = int(Rules::filterRoundsText(typed.left(m_roundsField->cursorPosition())).size());
     m_state.setRoundsText(kept);
     m_roundsField->showValue(kept);
+    m_roundsField->setCursorPosition(cursor);
 }
 
 void GameSettingsControls::applyRoundsText()

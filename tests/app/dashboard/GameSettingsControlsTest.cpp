@@ -81,6 +81,11 @@ TEST_F(GameSettingsControlsTest, RoundsFieldFiltersTypingAndAppliesOnReturn)
     EXPECT_FALSE(stored("AmountRounds")) << "nothing is stored before Return";
     EXPECT_EQ(rebuilt.count(), 0);
 
+    field.setCursorPosition(1);
+    QTest::keyClicks(&field, QStringLiteral("x4"));
+    EXPECT_EQ(field.text(), QStringLiteral("1423"));
+    EXPECT_EQ(field.cursorPosition(), 2) << "typing in the middle keeps the cursor there";
+
     QTest::keyClick(&field, Qt::Key_Return);
     EXPECT_EQ(stored("AmountRounds"), 99);
     EXPECT_EQ(field.text(), QStringLiteral("99"));
