@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Synthesises the eight sound effects with sox and writes them to resources/Sounds as mp3,
 # each brought to one loudness (RMS) with its peak kept below -1 dBFS.
-# Needs: sox with mp3 support (Debian: sox libsox-fmt-mp3).
+# Needs: sox with mp3 support and bc (Debian: sox libsox-fmt-mp3 bc).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/resources/Sounds"
@@ -18,7 +18,8 @@ note() {
   local file=$1 len=$2 freq=$3 wave=${4:-sine}
   sox -n "${fmt[@]}" "$tmp/a.wav" synth "$len" "$wave" "$freq"
   sox -n "${fmt[@]}" "$tmp/b.wav" synth "$len" sine "$(echo "$freq * 2" | bc -l)" vol 0.25
-  sox -m "$tmp/a.wav" "$tmp/b.wav" "$file" fade q 0.004 "$len" "$(echo "$len * 0.85" | bc -l)"
+  # Softened highs: plucked tones are harsh above a few kHz.
+  sox -m "$tmp/a.wav" "$tmp/b.wav" "$file" lowpass 6500 fade q 0.004 "$len" "$(echo "$len * 0.85" | bc -l)"
 }
 
 # at <file> <delay> <input>: the input, starting later.
