@@ -109,7 +109,7 @@
     </message>
     <message id="extra_turns_offline_message">
         <source>Solo, every turn is yours anyway. Save your extra turns for an online match.</source>
-        <translation>Im Solospiel ist sowieso jeder Zug deiner. Heb dir die Extrazüge für ein Online-Spiel auf.</translation>
+        <translation>Im Solospiel gehört dir sowieso jeder Zug. Heb dir die Extrazüge für ein Online-Spiel auf.</translation>
     </message>
     <message id="iphoto_access_denied">
         <source>No access to your photos</source>
@@ -148,7 +148,7 @@
         <translation>Aktuelle Einstellungen: Spielfeldgröße %2, %3 Runden pro Spiel</translation>
     </message>
     <message id="highscores_html_generated">
-        <source>Created %1</source>
+        <source>Created on %1</source>
         <translation>Erstellt am %1</translation>
     </message>
     <message id="highscores_filter_cards">
@@ -548,8 +548,8 @@
         <translation>Aktiv: %1</translation>
     </message>
     <message id="reveal_pair_inventory_format">
-        <source>Reveals: %1</source>
-        <translation>Aufdecker: %1</translation>
+        <source>Pair reveals: %1</source>
+        <translation>Paar aufdecken: %1</translation>
     </message>
     <message id="activate_reveal_pair_button">
         <source>Reveal a pair</source>

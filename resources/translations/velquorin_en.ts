@@ -148,8 +148,8 @@
         <translation>Current settings: board size %2, %3 rounds per game</translation>
     </message>
     <message id="highscores_html_generated">
-        <source>Created %1</source>
-        <translation>Created %1</translation>
+        <source>Created on %1</source>
+        <translation>Created on %1</translation>
     </message>
     <message id="highscores_filter_cards">
         <source>Board</source>
@@ -548,8 +548,8 @@
         <translation>Active: %1</translation>
     </message>
     <message id="reveal_pair_inventory_format">
-        <source>Reveals: %1</source>
-        <translation>Reveals: %1</translation>
+        <source>Pair reveals: %1</source>
+        <translation>Pair reveals: %1</translation>
     </message>
     <message id="activate_reveal_pair_button">
         <source>Reveal a pair</source>
