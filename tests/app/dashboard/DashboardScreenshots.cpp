@@ -1,5 +1,5 @@
 // Renders the start screen (solo, versus, after a finished game) at the two window sizes the game
-// uses most, for a look at the sidebar and the dashboard: velquorin_dashboard_screenshots <folder>
+// uses most, for a look at the sidebar and the dashboard: velquorin_dashboard_screenshots <folder> [de]
 #include "app/ContentViewState.h"
 #include "app/SidebarView.h"
 #include "app/StartDashboardView.h"
@@ -74,7 +74,8 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    qputenv("LANG", "en_US.UTF-8");
+    // An optional second argument "de" renders the German texts.
+    qputenv("LANG", argc > 2 && qstrcmp(argv[2], "de") == 0 ? "de_DE.UTF-8" : "en_US.UTF-8");
     QApplication app(argc, argv);
     Localization::install(app);
     const QString folder = QString::fromLocal8Bit(argv[1]);
