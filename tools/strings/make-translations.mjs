@@ -13,8 +13,8 @@ const rows = readFileSync(join(here, 'strings.tsv'), 'utf8')
   .map((line, i) => {
     const cols = line.split('\t');
     if (cols.length !== 5) throw new Error(`strings.tsv row ${i + 1}: expected 5 columns, got ${cols.length}`);
-    const [key, args, parts, en, de] = cols;
-    return { key, args: Number(args), parts, en, de };
+    const [key, args, usedIn, en, de] = cols;
+    return { key, args: Number(args), usedIn, en, de };
   });
 
 const seen = new Set();
@@ -48,7 +48,7 @@ writeFileSync(join(root, 'resources', 'translations', 'velquorin_en.ts'), table(
 writeFileSync(join(root, 'resources', 'translations', 'velquorin_de.ts'), table('de'));
 
 const list = ['# Every localisation key, the number of arguments it is filled with (%1..%n, in the given order), and where it is used.',
-  '# Generated from tools/strings/strings.tsv; do not edit.', '# key\targuments\tparts'];
-for (const r of rows) list.push(`${r.key}\t${r.args}\t${r.parts}`);
+  '# Generated from tools/strings/strings.tsv; do not edit.', '# key\targuments\tused in (section numbers)'];
+for (const r of rows) list.push(`${r.key}\t${r.args}\t${r.usedIn}`);
 writeFileSync(join(root, 'tools', 'localization-keys.txt'), list.join('\n') + '\n');
 console.log(`${rows.length} keys written`);
