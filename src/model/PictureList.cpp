@@ -3,53 +3,90 @@
 #include "model/PictureFiles.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 PictureList PictureList::ofFiles(QStringList paths)
 {
-    return PictureList(std::move(paths), [](const QString& path) { return PictureFiles::decode(path); });
-}
-
-QImage PictureList::decode(qsizetype index) const
-{
-    return m_decoder ? m_decoder(m_items.at(index)) : QImage();
+    return PictureList(std::move(paths), [](const QString& path) { return PictureFiles::decode(path); }, Decoding::concurrent);
 }
 
 namespace {
-QList<qsizetype> shuffledIndices(qsizetype n, const RandomSource& random)
+QList<qsizetype> inOrder(qsizetype n)
 {
     QList<qsizetype> order(n);
     std::iota(order.begin(), order.end(), qsizetype(0));
+    return order;
+}
+
+QList<qsizetype> shuffledIndices(qsizetype n, const RandomSource& random)
+{
+    QList<qsizetype> order = inOrder(n);
     shuffleInPlace(order, random);
     return order;
 }
 } // namespace
+
+QList<QImage> PictureList::decodeBatch(const QList<qsizetype>& indices) const
+{
+    QList<QImage> images(indices.size());
+    if (!m_decoder)
+        return images;
+    const qsizetype threads =
+        m_decoding == Decoding::concurrent ? std::min<qsizetype>(indices.size(), std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 16)) : 1;
+    if (threads <= 1) {
+        for (qsizetype i = 0; i < indices.size(); ++i)
+            images[i] = m_decoder(m_items.at(indices[i]));
+        return images;
+    }
+    // Large photos take tens of milliseconds each to decode; a board's worth is decoded side by side.
+    std::atomic<qsizetype> next{0};
+    std::vector<std::thread> workers;
+    workers.reserve(size_t(threads));
+    for (qsizetype t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            for (qsizetype i = next++; i < indices.size(); i = next++)
+                images[i] = m_decoder(m_items.at(indices[i]));
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    return images;
+}
+
+void PictureList::decodeInOrder(const QList<qsizetype>& order, qsizetype count, const std::function<void(qsizetype, QImage)>& take) const
+{
+    qsizetype taken = 0;
+    qsizetype position = 0;
+    while (taken < count && position < order.size()) {
+        const qsizetype batch = std::min(count - taken, order.size() - position);
+        const QList<qsizetype> indices = order.mid(position, batch);
+        position += batch;
+        QList<QImage> images = decodeBatch(indices);
+        for (qsizetype i = 0; i < indices.size(); ++i) {
+            if (!images[i].isNull()) {
+                take(indices[i], std::move(images[i]));
+                ++taken;
+            }
+        }
+    }
+}
 
 QList<QImage> PictureList::randomSelection(qsizetype count, const RandomSource& random) const
 {
     QList<QImage> pictures;
     if (count <= 0)
         return pictures;
-    for (const qsizetype index : shuffledIndices(m_items.size(), random)) {
-        QImage image = decode(index);
-        if (image.isNull())
-            continue;
-        pictures.append(std::move(image));
-        if (pictures.size() == count)
-            break;
-    }
+    decodeInOrder(shuffledIndices(m_items.size(), random), count, [&](qsizetype, QImage image) { pictures.append(std::move(image)); });
     return pictures;
 }
 
 QList<QImage> PictureList::first(qsizetype count) const
 {
     QList<QImage> pictures;
-    for (qsizetype i = 0; i < m_items.size() && pictures.size() < count; ++i) {
-        QImage image = decode(i);
-        if (!image.isNull())
-            pictures.append(std::move(image));
-    }
+    decodeInOrder(inOrder(m_items.size()), count, [&](qsizetype, QImage image) { pictures.append(std::move(image)); });
     return pictures;
 }
 
@@ -68,20 +105,10 @@ QList<KeyedPicture> PictureList::keyedSelection(qsizetype count, const RandomSou
     if (count <= 0)
         return {};
     const bool enough = m_items.size() >= count;
-    QList<qsizetype> order = shuffledIndices(enough ? m_items.size() : 0, random);
-    if (!enough) {
-        order.resize(m_items.size());
-        std::iota(order.begin(), order.end(), qsizetype(0));
-    }
     std::vector<std::pair<qsizetype, KeyedPicture>> loaded;
-    for (const qsizetype index : order) {
-        QImage image = decode(index);
-        if (image.isNull())
-            continue;
+    decodeInOrder(enough ? shuffledIndices(m_items.size(), random) : inOrder(m_items.size()), count, [&](qsizetype index, QImage image) {
         loaded.push_back({index, {std::move(image), PictureFiles::key(m_items.at(index))}});
-        if (qsizetype(loaded.size()) == count)
-            break;
-    }
+    });
     // Fewer than asked for decode: all of them, in the source's order.
     if (qsizetype(loaded.size()) < count)
         std::sort(loaded.begin(), loaded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

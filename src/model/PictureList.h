@@ -25,9 +25,15 @@ class PictureList {
 public:
     using Decoder = std::function<QImage(const QString& item)>;
 
+    enum class Decoding { oneAtATime, concurrent };
+
     PictureList() = default;
-    PictureList(QStringList items, Decoder decoder) : m_items(std::move(items)), m_decoder(std::move(decoder)) {}
-    // Picture files decoded at card size.
+    // A concurrent decoder is called from several threads at once.
+    PictureList(QStringList items, Decoder decoder, Decoding decoding = Decoding::oneAtATime)
+        : m_items(std::move(items)), m_decoder(std::move(decoder)), m_decoding(decoding)
+    {
+    }
+    // Picture files decoded at card size, several at a time.
     static PictureList ofFiles(QStringList paths);
 
     const QStringList& items() const { return m_items; }
@@ -49,8 +55,12 @@ public:
     QList<KeyedPicture> keyedSelection(qsizetype count, const RandomSource& random) const;
 
 private:
-    QImage decode(qsizetype index) const;
+    // Decodes the candidates at `order` in that order until `count` have loaded, handing each that
+    // loads to `take` in order. Never decodes more candidates than it still needs.
+    void decodeInOrder(const QList<qsizetype>& order, qsizetype count, const std::function<void(qsizetype, QImage)>& take) const;
+    QList<QImage> decodeBatch(const QList<qsizetype>& indices) const;
 
     QStringList m_items;
     Decoder m_decoder;
+    Decoding m_decoding = Decoding::oneAtATime;
 };

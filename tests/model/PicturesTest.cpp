@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace {
 QStringList fileNames(const QStringList& paths)
 {
@@ -110,6 +112,29 @@ TEST(PictureList, DecodesOnlyWhatTheSelectionNeedsAndSkipsBrokenPictures)
     CountingList tooFew(8, {5});
     EXPECT_EQ(tooFew.list.randomSelection(8, seededRandom(3)).size(), 7);
     EXPECT_TRUE(tooFew.list.randomSelection(0, seededRandom(3)).isEmpty());
+}
+
+TEST(PictureList, ConcurrentDecodingChoosesWhatOneAtATimeWouldAndDecodesNoMore)
+{
+    QStringList items;
+    for (int i = 0; i < 60; ++i)
+        items.append(QString::number(i));
+    const auto decoder = [](std::shared_ptr<std::atomic<int>> decodes) {
+        return [decodes](const QString& item) {
+            ++*decodes;
+            const int n = item.toInt();
+            return n % 4 == 1 ? QImage() : numberedPicture(n);
+        };
+    };
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        auto sequentialDecodes = std::make_shared<std::atomic<int>>(0);
+        auto concurrentDecodes = std::make_shared<std::atomic<int>>(0);
+        const PictureList sequential(items, decoder(sequentialDecodes));
+        const PictureList concurrent(items, decoder(concurrentDecodes), PictureList::Decoding::concurrent);
+        EXPECT_EQ(numbers(concurrent.randomSelection(20, seededRandom(seed))), numbers(sequential.randomSelection(20, seededRandom(seed))));
+        EXPECT_EQ(concurrentDecodes->load(), sequentialDecodes->load());
+        EXPECT_EQ(numbers(concurrent.first(30)), numbers(sequential.first(30)));
+    }
 }
 
 TEST(PictureList, RandomSelectionIsUniformOverThePicturesThatDecode)
