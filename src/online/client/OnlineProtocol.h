@@ -282,6 +282,9 @@ public:
     static ClientMessage listRooms() { return {MessageType::listRooms, ListRoomsPayload{}}; }
     static ClientMessage ping() { return {MessageType::ping, std::monostate{}}; }
 
+    // A ping, so that messages can live in containers and queued signals.
+    ClientMessage() : ClientMessage(MessageType::ping, std::monostate{}) {}
+
     MessageType type() const { return m_type; }
     const Payload& payload() const { return m_payload; }
     // The payload when it is a P (for rematchRequest and rematchDecline alike), else nullptr.
@@ -332,6 +335,9 @@ public:
     static ServerMessage playerLeft(PlayerLeftPayload p) { return {MessageType::playerLeft, std::move(p)}; }
     static ServerMessage error(ServerErrorPayload p) { return {MessageType::error, std::move(p)}; }
     static ServerMessage pong() { return {MessageType::pong, std::monostate{}}; }
+
+    // A pong, so that messages can live in containers and queued signals.
+    ServerMessage() : ServerMessage(MessageType::pong, std::monostate{}) {}
 
     MessageType type() const { return m_type; }
     const Payload& payload() const { return m_payload; }

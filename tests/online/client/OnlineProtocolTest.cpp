@@ -161,6 +161,8 @@ TEST(OnlineProtocolRoundTrip, TypeStringsMatchTheirMessageTypes)
     EXPECT_EQ(ClientMessage::messageType(u"rematch_decline"), ClientMessage::MessageType::rematchDecline);
     EXPECT_EQ(ServerMessage::messageType(u"helloAck"), std::nullopt);
     EXPECT_EQ(ServerMessage::rawValue(ServerMessage::MessageType::error), QStringLiteral("error"));
+    EXPECT_EQ(ClientMessage(), ClientMessage::ping());
+    EXPECT_EQ(ServerMessage(), ServerMessage::pong());
 }
 
 // Decoding a golden frame and encoding it again gives the same bytes; the golden frames are the
