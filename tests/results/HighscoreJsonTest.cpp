@@ -133,7 +133,7 @@ TEST(HighscoreJson, RejectsEverythingThatIsNotOneJsonArrayOfEntries)
         "[{\"x\":01}]", "[{\"x\":-}]", "[{\"x\":1.}]", "[{\"x\":.5}]", "[{\"x\":tru}]", "[{\"x\":\"\\x\"}]",
         "[{\"x\":\"a\nb\"}]",                                // raw line break in a string
         "[{\"x\":\"\\ud83c\"}]",                             // unpaired surrogate
-        "[{\"x\":\"\xff\"}]", "[{\"x\":\"\xc0\xaf\"}]",      // not UTF-8
+        "[{\"x\":\"\xff\"}]", "[{\"x\":\"\xc0\xaf\"}]", "[{\"x\":\"long ascii run \xed\xa0\x80\"}]", // not UTF-8
         "[{\"x\":" + std::string(300, '[') + std::string(300, ']') + "}]", // nested too deep
     };
     for (const auto& doc : documents)
