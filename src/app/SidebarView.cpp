@@ -288,8 +288,9 @@ void SidebarView::refresh()
 
 void SidebarView::endGame()
 {
-    // Clearing the two power-up flags first needs an operation of the model; the online ends (leave,
-    // or keep the room as host) come with the online controls.
+    m_game.setHasActivatedExtraTurnThisRound(false);
+    m_game.setHasUsedRevealPairThisMatch(false);
+    // The online ends (leave, or keep the room as host) come with the online controls.
     if (m_game.gameMode() != GameMode::online)
         m_game.endGame();
 }

@@ -117,6 +117,17 @@ public:
     const QSet<qint64>& onlineRematchRequestedPlayerIndices() const { return m_onlineRematchRequestedPlayerIndices; }
 
     // ---- state bound by the views
+    // The end-game, rematch and lobby actions clear these two flags themselves.
+    void setHasActivatedExtraTurnThisRound(bool value)
+    {
+        m_hasActivatedExtraTurnThisRound = value;
+        Q_EMIT hasActivatedExtraTurnThisRoundChanged();
+    }
+    void setHasUsedRevealPairThisMatch(bool value)
+    {
+        m_hasUsedRevealPairThisMatch = value;
+        Q_EMIT hasUsedRevealPairThisMatchChanged();
+    }
     void setPlayerName(const QString& value)
     {
         m_playerName = value;
@@ -419,20 +430,10 @@ private:
         m_isAwaitingExtraTurnActivationConfirmation = value;
         Q_EMIT isAwaitingExtraTurnActivationConfirmationChanged();
     }
-    void setHasActivatedExtraTurnThisRound(bool value)
-    {
-        m_hasActivatedExtraTurnThisRound = value;
-        Q_EMIT hasActivatedExtraTurnThisRoundChanged();
-    }
     void setHighlightedOnlineCardIndices(const QSet<qint64>& value)
     {
         m_highlightedOnlineCardIndices = value;
         Q_EMIT highlightedOnlineCardIndicesChanged();
-    }
-    void setHasUsedRevealPairThisMatch(bool value)
-    {
-        m_hasUsedRevealPairThisMatch = value;
-        Q_EMIT hasUsedRevealPairThisMatchChanged();
     }
     void setOnlineDeckOverrideName(const std::optional<QString>& value)
     {

@@ -206,7 +206,7 @@ TEST_F(SidebarTest, ButtonsOpenTheSheetsAndEndTheLocalGame)
 }
 
 // Enable once the model offers a way to clear the two flags.
-TEST_F(SidebarTest, DISABLED_EndGameClearsThePowerupFlags)
+TEST_F(SidebarTest, EndGameClearsThePowerupFlags)
 {
     make();
     game->setPlayerName(QStringLiteral("Ada"));
