@@ -1,6 +1,6 @@
 // Runs one platform service in a process of its own, so a test can give it a broken environment
 // (no session bus, no sound server) from its very first call.
-//   platform_probe secrets       lookup, add and remove once; prints each status
+//   platform_probe secrets [MS]  lookup, add and remove once (each given MS milliseconds at most); prints each status
 //   platform_probe sound FILE    plays FILE and keeps the event loop running for a while
 #include "platform/MediaSounds.h"
 #include "platform/SecretServiceStore.h"
@@ -23,9 +23,9 @@ const char* name(SecretStatus s)
     return "?";
 }
 
-int secrets()
+int secrets(std::chrono::milliseconds deadline)
 {
-    SecretServiceStore store;
+    SecretServiceStore store(deadline);
     const QString service = QStringLiteral("org.velquorin.Velquorin.tests");
     const QString account = QStringLiteral("probe");
     const SecretResult results[] = {
@@ -54,10 +54,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 2 && args.at(1) == QLatin1String("secrets"))
-        return secrets();
+    if ((args.size() == 2 || args.size() == 3) && args.at(1) == QLatin1String("secrets"))
+        return secrets(std::chrono::milliseconds(args.size() == 3 ? args.at(2).toInt() : 30000));
     if (args.size() == 3 && args.at(1) == QLatin1String("sound"))
         return sound(app, args.at(2));
-    std::fprintf(stderr, "usage: platform_probe secrets | sound FILE\n");
+    std::fprintf(stderr, "usage: platform_probe secrets [MS] | sound FILE\n");
     return 2;
 }

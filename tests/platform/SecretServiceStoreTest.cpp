@@ -1,5 +1,6 @@
 #include "platform/SecretServiceStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -91,50 +92,83 @@ TEST_F(SecretServiceStoreTest, ItemsAreToldApartByServiceAndAccount)
     EXPECT_EQ(store.lookup(service, other).data, QByteArrayLiteral("theirs"));
 }
 
-// Without a secret service every operation is an error with a text, and none of them hangs.
+namespace {
+
+// A private session bus. With a mute secret service, the name "org.freedesktop.secrets" can be
+// started but never comes up, so every call to it waits.
+class PrivateBus {
+public:
+    PrivateBus(const QTemporaryDir& dir, const QString& name, bool muteSecretService)
+    {
+        const QString services = dir.filePath(name + QStringLiteral("-services"));
+        QDir().mkpath(services);
+        if (muteSecretService) {
+            QFile service(services + QStringLiteral("/org.freedesktop.secrets.service"));
+            EXPECT_TRUE(service.open(QIODevice::WriteOnly));
+            service.write("[D-BUS Service]\nName=org.freedesktop.secrets\n"
+                          "Exec=/bin/sh -c 'exec dbus-monitor --address \"$DBUS_STARTER_ADDRESS\" >/dev/null 2>&1'\n");
+        }
+        QFile config(dir.filePath(name + QStringLiteral(".conf")));
+        EXPECT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
+                                    "<servicedir>%2</servicedir><policy context=\"default\">"
+                                    "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                                    "<allow own=\"*\"/></policy></busconfig>")
+                         .arg(dir.filePath(name), services)
+                         .toUtf8());
+        config.close();
+        m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                                                       QStringLiteral("--config-file=") + config.fileName()});
+        if (m_daemon.waitForReadyRead(10000))
+            m_address = QString::fromLatin1(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(10000);
+    }
+    const QString& address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+} // namespace
+
+// Without a working secret service every operation is an error with a text, and none of them hangs.
 TEST(SecretServiceStoreWithoutService, FailsWithErrorAndNeverHangs)
 {
     QTemporaryDir runtime;
-    // A session bus on which nobody offers (or can start) a secret service.
-    QFile config(runtime.filePath(QStringLiteral("bus.conf")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1</listen>"
-                                "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                                "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>"
-                                "</busconfig>")
-                     .arg(runtime.filePath(QStringLiteral("empty-bus")))
-                     .toUtf8());
-    config.close();
-    QProcess bus;
-    bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                                              QStringLiteral("--config-file=") + config.fileName()});
-    ASSERT_TRUE(bus.waitForReadyRead(10000)) << "dbus-daemon did not start";
-    const QString emptyBus = QString::fromLatin1(bus.readLine()).trimmed();
+    const PrivateBus emptyBus(runtime, QStringLiteral("empty-bus"), false);
+    const PrivateBus muteBus(runtime, QStringLiteral("mute-bus"), true);
+    ASSERT_FALSE(emptyBus.address().isEmpty()) << "dbus-daemon did not start";
+    ASSERT_FALSE(muteBus.address().isEmpty()) << "dbus-daemon did not start";
 
     struct Case {
         const char* name;
-        QStringList set;
+        QString busAddress; // empty: none
+        QString deadlineMs;
     };
     const Case cases[] = {
-        {"dead bus socket", {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=") + runtime.filePath(QStringLiteral("no-bus"))}},
-        {"no bus at all", {}},
-        {"bus without a secret service", {QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + emptyBus}},
+        {"dead bus socket", QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("no-bus")), QStringLiteral("30000")},
+        {"no bus at all", QString(), QStringLiteral("30000")},
+        {"bus without a secret service", emptyBus.address(), QStringLiteral("30000")},
+        {"secret service that never answers", muteBus.address(), QStringLiteral("300")},
     };
     for (const Case& c : cases) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()); // no "bus" socket in it
-        for (const QString& assignment : c.set)
-            env.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
+        if (!c.busAddress.isEmpty())
+            env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), c.busAddress);
         QProcess probe;
         probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(PLATFORM_PROBE), {QStringLiteral("secrets")});
+        probe.start(QStringLiteral(PLATFORM_PROBE), {QStringLiteral("secrets"), c.deadlineMs});
         ASSERT_TRUE(probe.waitForFinished(60000)) << c.name << ": the secret store hung";
         EXPECT_EQ(probe.exitCode(), 0) << c.name;
         EXPECT_EQ(QString::fromLatin1(probe.readAllStandardOutput()), QStringLiteral("Error\nError\nError\n"))
             << c.name << "\n" << probe.readAllStandardError().toStdString();
     }
-    bus.terminate();
-    bus.waitForFinished(10000);
 }
