@@ -27,16 +27,16 @@ quint64 HighscoreRanking::scoreMargin(const HighscoreEntry& entry)
     return a > b ? quint64(a) - quint64(b) : quint64(b) - quint64(a);
 }
 
-HighscoreLists HighscoreRanking::rank(const QList<HighscoreEntry>& entries, const Settings& settings)
+HighscoreLists HighscoreRanking::rank(const QList<HighscoreEntry>& entries, const Filter& filter)
 {
-    const QString mode = settings.versus ? QStringLiteral("versus") : QStringLiteral("solo");
+    const QString mode = filter.versus ? QStringLiteral("versus") : QStringLiteral("solo");
     QList<const HighscoreEntry*> kept;
     for (const HighscoreEntry& e : entries)
-        if (e.amountCards == settings.amountCards && e.amountRounds == settings.amountRounds && e.gameMode == mode)
+        if (e.amountCards == filter.amountCards && e.amountRounds == filter.amountRounds && e.gameMode == mode)
             kept.append(&e);
 
     HighscoreLists lists;
-    if (settings.versus) {
+    if (filter.versus) {
         lists.bestVersus = topEntries(kept, [](const HighscoreEntry& a, const HighscoreEntry& b) {
             const quint64 ma = scoreMargin(a);
             const quint64 mb = scoreMargin(b);

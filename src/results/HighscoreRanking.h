@@ -16,7 +16,7 @@ struct HighscoreLists {
 // Picks the entries of the current settings and ranks them; ties on both keys keep file order.
 class HighscoreRanking {
 public:
-    struct Settings {
+    struct Filter {
         qint64 amountCards = 1;
         qint64 amountRounds = 1;
         bool versus = false;
@@ -25,7 +25,7 @@ public:
     static constexpr qsizetype maxEntries = 10;
 
     // Versus: the margin list, the solo lists empty. Solo: the time and failure lists, versus empty.
-    static HighscoreLists rank(const QList<HighscoreEntry>& entries, const Settings& settings);
+    static HighscoreLists rank(const QList<HighscoreEntry>& entries, const Filter& filter);
 
     // |firstPlayerScore - secondPlayerScore|, an absent score counting as 0.
     static quint64 scoreMargin(const HighscoreEntry& entry);

@@ -35,8 +35,8 @@ QStringList names(const QList<HighscoreEntry>& entries)
     return out;
 }
 
-constexpr HighscoreRanking::Settings kSolo{1, 1, false};
-constexpr HighscoreRanking::Settings kVersus{1, 1, true};
+constexpr HighscoreRanking::Filter kSolo{1, 1, false};
+constexpr HighscoreRanking::Filter kVersus{1, 1, true};
 
 } // namespace
 
