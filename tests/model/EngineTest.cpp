@@ -245,6 +245,25 @@ TEST_F(Engine, EndingAGameKeepsTheBoardAndStopsTheClock)
     EXPECT_EQ(g.elapsedSeconds(), 2);
 }
 
+TEST_F(Engine, EndingEarlyStoresAVersusGameAsItStandsButNoSoloGame)
+{
+    MemoryGame& g = versusGame();
+    missOnce();
+    g.endGame();
+    const QList<HighscoreEntry> stored = g.allStoredHighscores();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored[0].firstPlayerScore, 0);
+    EXPECT_EQ(stored[0].secondPlayerScore, 0);
+    EXPECT_EQ(stored[0].failedAttempts, 1);
+
+    g.setIsVersusMode(false);
+    g.setPlayerName(QStringLiteral("Ann"));
+    g.startNewGame();
+    matchOnePair();
+    g.endGame();
+    EXPECT_EQ(g.allStoredHighscores().size(), 1);
+}
+
 TEST_F(Engine, APendingTurnBackStillRunsAfterTheGameEndsOrRestarts)
 {
     MemoryGame& g = versusGame();
