@@ -319,8 +319,10 @@ void MemoryCardView::drawFace(QPainter& painter, const QPixmap& face, qreal angl
     const QPointF faceOrigin = m_cell.topLeft() - QPointF(kFacePad, kFacePad);
     const bool upright = mirrored ? std::abs(angle - 180) < 1e-6 : std::abs(angle) < 1e-6;
     if (upright) {
+        // On whole pixels and without filtering: a plain copy, by far the cheapest draw.
         painter.resetTransform();
-        painter.drawPixmap(faceOrigin, face);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawPixmap(faceOrigin.toPoint(), face);
         return;
     }
     const qreal s = std::sin(radians);
@@ -333,27 +335,61 @@ void MemoryCardView::drawFace(QPainter& painter, const QPixmap& face, qreal angl
         transform *= QTransform::fromScale(-1, 1);
     transform *= turn;
     transform *= QTransform::fromTranslate(centre.x(), centre.y());
+    // The face's transparent margin keeps the card's own edges smooth; edge antialiasing would only
+    // double the cost.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.setTransform(transform);
     painter.drawPixmap(QPointF(0, 0), face);
     painter.resetTransform();
 }
 
+const QPixmap& MemoryCardView::crossFade(const QPixmap& back, qreal backOpacity, const QPixmap& front, qreal frontOpacity)
+{
+    // Both sides share the turn, the front mirrored: blend them flat, then turn the blend once.
+    if (m_mirroredFront.cacheKey() == 0 || m_mirroredSource != front.cacheKey()) {
+        QImage mirrored = front.toImage().mirrored(true, false);
+        mirrored.setDevicePixelRatio(front.devicePixelRatio());
+        m_mirroredFront = QPixmap::fromImage(mirrored);
+        m_mirroredSource = front.cacheKey();
+    }
+    if (m_blend.size() != back.size() || m_blend.devicePixelRatio() != back.devicePixelRatio()) {
+        m_blend = QPixmap(back.size());
+        m_blend.setDevicePixelRatio(back.devicePixelRatio());
+    }
+    m_blend.fill(Qt::transparent);
+    QPainter painter(&m_blend);
+    painter.setOpacity(backOpacity);
+    painter.drawPixmap(0, 0, back);
+    painter.setOpacity(frontOpacity);
+    painter.drawPixmap(0, 0, m_mirroredFront);
+    return m_blend;
+}
+
 void MemoryCardView::paintEvent(QPaintEvent*)
 {
     const Pose pose = m_presented;
-    if (pose.opacity <= 0.001 || m_cell.isEmpty())
+    const bool backShows = pose.backOpacity > 0.001;
+    const bool frontShows = pose.frontOpacity > 0.001;
+    if (pose.opacity <= 0.001 || m_cell.isEmpty() || (!backShows && !frontShows))
         return;
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
 
     // Read at every draw, so a changed deck shows at the next redraw.
     const QString deck = deckName(m_settings);
     const DeckStyle style = deckStyle(deck);
-    if (pose.backOpacity > 0.001) {
+    const bool turning = std::abs(pose.angle) > 1e-6 && std::abs(pose.angle - 180) > 1e-6;
+    if (turning && backShows && frontShows) {
+        const QPixmap& front = frontFace(deck, style, m_card.isFaceUp || m_card.isMatched);
+        const QPixmap& blend = crossFade(backFace(deck, style), pose.backOpacity, front, pose.frontOpacity);
+        painter.setOpacity(pose.opacity);
+        drawFace(painter, blend, pose.angle, false);
+        return;
+    }
+    if (backShows) {
         painter.setOpacity(pose.opacity * pose.backOpacity);
         drawFace(painter, backFace(deck, style), pose.angle, false);
     }
-    if (pose.frontOpacity > 0.001) {
+    if (frontShows) {
         painter.setOpacity(pose.opacity * pose.frontOpacity);
         drawFace(painter, frontFace(deck, style, m_card.isFaceUp || m_card.isMatched), pose.angle, true);
     }

@@ -84,6 +84,7 @@ private:
     const QPixmap& backFace(const QString& deck, const DeckStyle& style);
     const QPixmap& frontFace(const QString& deck, const DeckStyle& style, bool shown);
     void drawFace(class QPainter& painter, const QPixmap& face, qreal angle, bool mirrored) const;
+    const QPixmap& crossFade(const QPixmap& back, qreal backOpacity, const QPixmap& front, qreal frontOpacity);
 
     MemoryCard m_card;
     qint64 m_index = 0;
@@ -108,4 +109,7 @@ private:
     };
     Face m_back;
     Face m_front;
+    QPixmap m_mirroredFront;
+    qint64 m_mirroredSource = 0;
+    QPixmap m_blend;
 };
