@@ -66,9 +66,26 @@ void StoreOneAndRebuildLists(benchmark::State& state)
     state.counters["fileMB"] = double(QFileInfo(seed).size()) / 1e6;
 }
 
+// The reload that follows every game end and settings change: read, decode, rank.
+void ReloadLists(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const HighscoreFile file{DataFolder(QDir(dir.path()).filePath(QStringLiteral("Velquorin")))};
+    {
+        QFile out(*file.filePath());
+        out.open(QIODevice::WriteOnly);
+        out.write(HighscoreFile::encode(history(int(state.range(0)))));
+    }
+    for (auto _ : state) {
+        const auto entries = file.load();
+        benchmark::DoNotOptimize(HighscoreRanking::rank(*entries, {2, 2, false}));
+    }
+}
+
 } // namespace
 
 BENCHMARK(StoreOneAndRebuildLists)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReloadLists)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -602,13 +602,14 @@ QByteArray appendedTo(QByteArrayView file, const HighscoreEntry& entry)
     --end; // the closing bracket
     while (end > 0 && isSpace(end - 1))
         --end;
-    std::string out;
-    out.reserve(size_t(end) + 400);
-    out.append(file.data(), size_t(end));
-    out.append(",\n");
-    appendEntry(out, entry);
-    out.append("\n]\n");
-    return QByteArray(out.data(), qsizetype(out.size()));
+    std::string added(",\n");
+    appendEntry(added, entry);
+    added.append("\n]\n");
+    QByteArray out;
+    out.reserve(end + qsizetype(added.size()));
+    out.append(file.first(end));
+    out.append(added.data(), qsizetype(added.size()));
+    return out;
 }
 
 std::optional<QList<HighscoreEntry>> decode(QByteArrayView data)
