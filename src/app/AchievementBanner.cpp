@@ -3,9 +3,9 @@
 #include "app/SoftShadow.h"
 #include "platform/Localization.h"
 #include "platform/Resources.h"
+#include "platform/SymbolIcons.h"
 
 #include <QEasingCurve>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,9 +39,9 @@ QImage symbolImage(const Resources& resources, const QString& name, int pixels)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QString path = resources.path(QStringLiteral("icons/%1.svg").arg(name));
+    const QString path = iconPathForSymbol(resources, name);
     QSvgRenderer svg;
-    if (!name.contains(QLatin1Char('/')) && QFileInfo::exists(path) && svg.load(path)) {
+    if (!path.isEmpty() && svg.load(path)) {
         svg.render(&painter, QRectF(0, 0, pixels, pixels));
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.fillRect(image.rect(), kYellow);
@@ -175,8 +175,8 @@ void AchievementBanner::paintEvent(QPaintEvent*)
     // A thin, slightly translucent material over the board.
     QPainterPath shape;
     shape.addRoundedRect(QRectF(panel), kCornerRadius, kCornerRadius);
-    QColor material = palette().color(QPalette::Window);
-    material.setAlphaF(0.9f);
+    QColor material = palette().color(QPalette::Base);
+    material.setAlphaF(0.88f);
     painter.fillPath(shape, material);
 
     const int iconTop = panel.top() + (panel.height() - kIconSize) / 2;

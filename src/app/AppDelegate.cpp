@@ -164,13 +164,12 @@ void AppDelegate::configureAppMenu()
     connect(m_preferencesAction, &QAction::triggered, this, &AppDelegate::openPreferencesWindow);
 }
 
-bool AppDelegate::windowShouldClose()
+void AppDelegate::windowShouldClose()
 {
     settings().setInteger(kGameIsActive, 0);
     Q_EMIT m_platform->notifier.gameStatusChanged();
     // Termination follows on the next turn, after the window has closed.
     QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
-    return true;
 }
 
 void AppDelegate::createDefaultSettings()
@@ -237,7 +236,8 @@ void AppDelegate::openPreferencesWindow()
                                 | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     preferences->setAttribute(Qt::WA_DeleteOnClose);
     preferences->setWindowTitle(Localization::text("settings_title"));
-    preferences->setFixedSize(kPreferencesSize);
+    // The preferred size, grown where the content needs more in the desktop's fonts (never squeezed).
+    preferences->setFixedSize(kPreferencesSize.expandedTo(preferences->sizeHint()));
     preferences->installEventFilter(this);
     centre(*preferences);
     m_preferencesWindow = preferences;
@@ -250,11 +250,9 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     if (m_window && watched == m_window.get()) {
         if (event->type() == QEvent::Close) {
-            if (windowShouldClose())
-                event->accept();
-            else
-                event->ignore();
-            return !event->isAccepted();
+            // Closing the main window always ends the application, also in the middle of a game.
+            windowShouldClose();
+            return false;
         }
         if (event->type() == QEvent::WindowStateChange && m_inFullScreen && !m_window->isFullScreen()) {
             // Back from full screen: the fixed size of the layout again.

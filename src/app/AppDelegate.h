@@ -51,7 +51,7 @@ private:
     struct DesktopServices;
 
     void configureAppMenu();
-    bool windowShouldClose();
+    void windowShouldClose();
     void createDefaultSettings();
     void applicationWillTerminate();
     void applyContentSize(const QSize& size);

@@ -147,6 +147,12 @@ TEST_F(DelegateFixture, LayoutChangeInFullScreenKeepsTheSize)
     EXPECT_EQ(posted.count(), 1);
     EXPECT_DOUBLE_EQ(delegate->contentView()->cardSize(),
                      ContentView::calculateCardSize(QSizeF(contentSize()), 6, false));
+
+    // Leaving full screen brings back the fixed size of the stored layout.
+    window().showNormal();
+    settle();
+    EXPECT_EQ(contentSize(), QSize(1580, 900));
+    EXPECT_EQ(window().minimumSize(), window().maximumSize());
 }
 
 TEST_F(DelegateFixture, OnePreferencesWindowWhileOpenANewOneAfterClose)
@@ -163,8 +169,10 @@ TEST_F(DelegateFixture, OnePreferencesWindowWhileOpenANewOneAfterClose)
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isWindow());
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->size(), QSize(460, 360));
-    EXPECT_EQ(first->minimumSize(), first->maximumSize());
+    EXPECT_GE(first->width(), 460);
+    EXPECT_GE(first->height(), 360);
+    EXPECT_EQ(first->minimumSize(), first->maximumSize()) << "not resizable";
+    EXPECT_EQ(first->size(), first->size().expandedTo(first->sizeHint())) << "never squeezed";
     action->trigger();
     EXPECT_EQ(delegate->preferencesWindow(), first);
     EXPECT_EQ(delegate->window()->findChildren<Preferences*>().size(), 1);

@@ -1,5 +1,5 @@
-// Renders the main window for a look: the start screen, a board mid-game with one card mid-turn, and a
-// premium-deck board. Usage: velquorin_screenshots <folder>  (offscreen by default, or under Xvfb)
+// Renders the main window for a look: the start screen (and the preferences window), a board mid-game
+// with one card mid-turn, and a premium-deck board. Usage: velquorin_screenshots <folder>  (offscreen by default, or under Xvfb)
 #include "WindowFixture.h"
 
 #include "app/AppDelegate.h"
@@ -127,6 +127,10 @@ int main(int argc, char** argv)
     {
         Scene scene(1, QStringLiteral("Cyberpunk"));
         ok &= scene.save(folder, QStringLiteral("start-screen.png"));
+        scene.delegate->openPreferencesWindow();
+        settle();
+        const QPixmap preferences = scene.delegate->preferencesWindow()->grab();
+        ok &= preferences.save(folder.filePath(QStringLiteral("preferences.png")));
     }
     {
         Scene scene(2, QStringLiteral("Animals"));
