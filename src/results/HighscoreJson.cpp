@@ -253,10 +253,19 @@ constexpr std::array<std::string_view, fieldCount> kFieldNames{
 
 int fieldIndex(std::string_view key)
 {
-    for (int i = 0; i < fieldCount; ++i)
-        if (kFieldNames[size_t(i)] == key)
-            return i;
-    return -1;
+    // By length first: at most two names share one, so few texts are compared per key.
+    const auto is = [&](Field f) { return kFieldNames[f] == key; };
+    switch (key.size()) {
+    case 2: return is(fId) ? fId : -1;
+    case 8: return is(fGameMode) ? fGameMode : -1;
+    case 10: return is(fPlayerName) ? fPlayerName : is(fWinnerName) ? fWinnerName : -1;
+    case 11: return is(fAmountCards) ? fAmountCards : -1;
+    case 12: return is(fAmountRounds) ? fAmountRounds : -1;
+    case 14: return is(fElapsedSeconds) ? fElapsedSeconds : is(fFailedAttempts) ? fFailedAttempts : -1;
+    case 16: return is(fSecondPlayerName) ? fSecondPlayerName : is(fFirstPlayerScore) ? fFirstPlayerScore : -1;
+    case 17: return is(fSecondPlayerScore) ? fSecondPlayerScore : -1;
+    default: return -1;
+    }
 }
 
 class Reader {
@@ -316,6 +325,19 @@ private:
         if (m_p >= m_end || *m_p != '"')
             return false;
         const char* start = ++m_p;
+        // Eight bytes at a time while none is a quote, a backslash or a control character.
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        while (m_end - m_p >= 8) {
+            std::uint64_t v;
+            std::memcpy(&v, m_p, 8);
+            const std::uint64_t quote = v ^ (ones * '"');
+            const std::uint64_t slash = v ^ (ones * '\\');
+            const std::uint64_t special = ((quote - ones) & ~quote) | ((slash - ones) & ~slash) | ((v - ones * 0x20) & ~v);
+            if (special & highs)
+                break;
+            m_p += 8;
+        }
         while (m_p < m_end && *m_p != '"' && *m_p != '\\' && static_cast<unsigned char>(*m_p) >= 0x20)
             ++m_p;
         if (m_p < m_end && *m_p == '"') {
