@@ -163,10 +163,16 @@ bool CardBoardView::isHighlighted(qsizetype index) const
 
 void CardBoardView::layoutCells()
 {
-    for (qsizetype i = 0; i < m_views.size(); ++i)
-        m_views[i]->setCellGeometry(cellRect(i));
+    bool moved = false;
+    for (qsizetype i = 0; i < m_views.size(); ++i) {
+        const QRectF cell = cellRect(i);
+        moved |= m_views[i]->cellGeometry() != cell;
+        m_views[i]->setCellGeometry(cell);
+    }
     m_highlights->setGeometry(rect());
-    m_highlights->update();
+    // The outlines lie over the whole board: redrawn only when cells moved, not at every turn of a card.
+    if (moved && !m_game.highlightedOnlineCardIndices().isEmpty())
+        m_highlights->update();
     if (m_chatSlot->isVisibleTo(this)) {
         const QRectF content = QRectF(rect()).adjusted(paddingSide, paddingTop, -paddingSide, -paddingBottom);
         const int chatHeight = std::min(m_chatSlot->sizeHint().height(), int(content.height()));
