@@ -63,6 +63,16 @@ OnlineGameClient::~OnlineGameClient()
     m_transport->disconnect(this);
 }
 
+MemoryGame* OnlineGameClient::game() const
+{
+    return m_game.data();
+}
+
+void OnlineGameClient::setGame(MemoryGame* game)
+{
+    m_game = game;
+}
+
 // ---- operations
 
 void OnlineGameClient::connect(const QUrl& url, const QString& playerName)
@@ -207,6 +217,11 @@ void OnlineGameClient::send(const ClientMessage& message)
     }
     if (const std::optional<QString> failure = m_transport->sendText(QString::fromUtf8(encoded.value())))
         setLastError(*failure);
+}
+
+bool OnlineGameClient::hasCardLayout() const
+{
+    return m_game && m_cardLayoutSource;
 }
 
 QList<CreateRoomCardLayoutPayload> OnlineGameClient::cardLayout(const QString& deckName, qint64 deckSize) const

@@ -79,8 +79,8 @@ public:
     const QHash<QString, qint64>& lastAppliedEarnedCreditsByRoom() const { return m_earnedCredits.marks(); }
 
     // ---- the model, held weakly (set by the bridge)
-    MemoryGame* game() const { return m_game.data(); }
-    void setGame(MemoryGame* game) { m_game = game; }
+    MemoryGame* game() const;
+    void setGame(MemoryGame* game);
     // The steps that need the model's card layout also need this source; without one they act as
     // without a model.
     void setCardLayoutSource(CardLayoutSource source) { m_cardLayoutSource = std::move(source); }
@@ -129,7 +129,7 @@ private:
     void onOpened();
     void onClosedByPeer();
     void onFailed(const SocketFailure& failure);
-    bool hasCardLayout() const { return m_game && m_cardLayoutSource; }
+    bool hasCardLayout() const;
     QList<CreateRoomCardLayoutPayload> cardLayout(const QString& deckName, qint64 deckSize) const;
 
     // ---- receiving and dispatch
