@@ -79,6 +79,7 @@ TEST_F(JsonSettingsTest, AbsentAndOtherTypeReadAsNothing)
     JsonSettings s(path());
     s.setText(QStringLiteral("Name"), QStringLiteral("x"));
     s.setInteger(QStringLiteral("Count"), 7);
+    EXPECT_EQ(fileObject().value(QStringLiteral("Count")), QJsonValue(7)) << "written at once, not when the store goes";
 
     EXPECT_FALSE(s.contains(QStringLiteral("Missing")));
     EXPECT_EQ(s.integer(QStringLiteral("Missing")), 0);
