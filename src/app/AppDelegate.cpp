@@ -260,7 +260,9 @@ bool AppDelegate::eventFilter(QObject* watched, QEvent* event)
             applyContentSize(windowSizeForCurrentLayout(settings().integer(kAmountCards)));
             centre(*m_window);
         }
-    } else if (m_preferencesWindow && watched == m_preferencesWindow.data() && event->type() == QEvent::Close) {
+    } else if (event->type() == QEvent::Close && m_preferencesWindow && watched == m_preferencesWindow.data()) {
+        // Close first: the filter also sees the events of a preferences window being destroyed,
+        // when it is no longer a Preferences and must not be touched as one.
         // The closing window is forgotten at once; the next choice of the menu item builds a new one.
         m_preferencesWindow->removeEventFilter(this);
         m_preferencesWindow = nullptr;
