@@ -218,6 +218,8 @@ void OnlineGameClient::showAlert(const QString& titleKey, const QString& informa
     Alerts* alerts = &m_alerts;
     const quint64 session = m_session;
     m_scheduler.post([self, alerts, request, session, disconnectAfterwards] {
+        if (!self)
+            return;
         alerts->runModal(request);
         if (!self || self->m_session != session)
             return; // the session this alert belongs to has ended meanwhile

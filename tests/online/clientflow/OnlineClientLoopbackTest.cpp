@@ -2,7 +2,11 @@
 #include "online/client/OnlineGameClient.h"
 #include "support/TestPlatform.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
@@ -174,4 +178,33 @@ TEST_F(LoopbackTest, ARefusedConnectionIsAnErrorHandedToTheOwner)
     EXPECT_EQ(client.connectionState(), QStringLiteral("error"));
     EXPECT_FALSE(client.lastError().isEmpty());
     EXPECT_EQ(requests.count(), 1);
+}
+
+TEST_F(LoopbackTest, AServerWhoseCertificateCannotBeVerifiedIsNeverSpokenTo)
+{
+    QFile certificateFile(QStringLiteral(VELQUORIN_CLIENTFLOW_FIXTURES "/loopback-test-only.crt"));
+    QFile keyFile(QStringLiteral(VELQUORIN_CLIENTFLOW_FIXTURES "/loopback-test-only.key"));
+    ASSERT_TRUE(certificateFile.open(QIODevice::ReadOnly) && keyFile.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(certificateFile.readAll()));
+    tls.setPrivateKey(QSslKey(keyFile.readAll(), QSsl::Rsa));
+    QWebSocketServer secure(QStringLiteral("secure"), QWebSocketServer::SecureMode);
+    secure.setSslConfiguration(tls);
+    ASSERT_TRUE(secure.listen(QHostAddress::LocalHost, 0));
+    QStringList received;
+    QObject::connect(&secure, &QWebSocketServer::newConnection, [&] {
+        while (QWebSocket* socket = secure.nextPendingConnection()) {
+            socket->setParent(&secure);
+            QObject::connect(socket, &QWebSocket::textMessageReceived, [&](const QString& text) { received.append(text); });
+        }
+    });
+
+    QSignalSpy requests(&client, &OnlineGameClient::disconnectRequested);
+    client.connect(QUrl(QStringLiteral("wss://127.0.0.1:%1/ws").arg(secure.serverPort())), QStringLiteral("Ada"));
+    ASSERT_TRUE(requests.wait(timeoutMs));
+
+    EXPECT_EQ(client.connectionState(), QStringLiteral("error"));
+    EXPECT_TRUE(client.lastError().contains(QStringLiteral("certificate"), Qt::CaseInsensitive)) << client.lastError().toStdString();
+    QTest::qWait(50);
+    EXPECT_TRUE(received.isEmpty()); // not even the hello with the player's identity
 }
