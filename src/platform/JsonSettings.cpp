@@ -100,13 +100,15 @@ bool writeJson(QIODevice& device, const QSettings::SettingsMap& map)
 
 QVariant toVariant(const SettingValue& value)
 {
-    return std::visit([](const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, qint64>)
-            return QVariant(qlonglong(v));
-        else
-            return QVariant(v);
-    }, value);
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, qint64>)
+                return QVariant(qlonglong(v));
+            else
+                return QVariant(v);
+        },
+        value);
 }
 
 std::optional<SettingValue> fromVariant(const QVariant& value)
@@ -140,8 +142,8 @@ bool isReadable(const QString& path)
 // Moves an unreadable file out of the way; returns where it went, or empty when it could not be moved.
 QString moveAside(const QString& path)
 {
-    const QString base = path + QStringLiteral(".unreadable-")
-        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int n = 2; QFile::exists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
@@ -158,9 +160,11 @@ QSettings::Format JsonSettings::format()
 
 JsonSettings::JsonSettings()
 {
-    const QString path = QSettings(format(), QSettings::UserScope, QStringLiteral("Velquorin"), QStringLiteral("Velquorin")).fileName();
+    const QString path =
+        QSettings(format(), QSettings::UserScope, QStringLiteral("Velquorin"), QStringLiteral("Velquorin")).fileName();
     open(path, [] {
-        return std::make_unique<QSettings>(format(), QSettings::UserScope, QStringLiteral("Velquorin"), QStringLiteral("Velquorin"));
+        return std::make_unique<QSettings>(format(), QSettings::UserScope, QStringLiteral("Velquorin"),
+                                           QStringLiteral("Velquorin"));
     });
 }
 
@@ -176,8 +180,8 @@ void JsonSettings::open(const QString& path, const std::function<std::unique_ptr
     if (!isReadable(path)) {
         m_setAsidePath = moveAside(path);
         if (m_setAsidePath.isEmpty()) {
-            qCWarning(lcVelquorin).noquote() << "Settings file" << path
-                                             << "cannot be read nor moved aside; settings are kept for this run only";
+            qCWarning(lcVelquorin).noquote()
+                << "Settings file" << path << "cannot be read nor moved aside; settings are kept for this run only";
             m_memoryOnlyMode = true;
             return;
         }

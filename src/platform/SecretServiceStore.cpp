@@ -40,8 +40,7 @@ public:
             if (!m_finished.wait_for(lock, timeout, [this] { return m_done; }))
                 g_cancellable_cancel(m_cancellable);
         })
-    {
-    }
+    {}
     ~Deadline()
     {
         {
@@ -111,7 +110,9 @@ SecretResult noBus()
 
 } // namespace
 
-SecretServiceStore::SecretServiceStore(std::chrono::milliseconds deadline) : m_deadline(deadline) {}
+SecretServiceStore::SecretServiceStore(std::chrono::milliseconds deadline)
+    : m_deadline(deadline)
+{}
 
 SecretResult SecretServiceStore::lookup(const QString& service, const QString& account)
 {

@@ -136,7 +136,8 @@ TEST_F(JsonSettingsTest, UnreadableFileGivesAnEmptyStoreAndIsKeptAside)
 TEST(JsonSettingsStandard, LivesInTheXdgConfigFolder)
 {
     JsonSettings s;
-    EXPECT_EQ(s.fileName(), QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Velquorin/Velquorin.json")));
+    EXPECT_EQ(s.fileName(),
+              QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Velquorin/Velquorin.json")));
     s.setText(QStringLiteral("Probe"), QStringLiteral("1"));
     EXPECT_TRUE(QFile::exists(s.fileName()));
 }

@@ -15,9 +15,10 @@ protected:
         ASSERT_TRUE(dir.isValid());
         for (const char* name : {"tone.wav", "tone.mp3"}) {
             const QString file = dir.filePath(QString::fromLatin1(name));
-            const int rc = QProcess::execute(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                                                     QStringLiteral("-c"), QStringLiteral("1"), file, QStringLiteral("synth"),
-                                                                     QStringLiteral("0.3"), QStringLiteral("sine"), QStringLiteral("440")});
+            const int rc = QProcess::execute(QStringLiteral("sox"),
+                                             {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
+                                              QStringLiteral("-c"), QStringLiteral("1"), file, QStringLiteral("synth"),
+                                              QStringLiteral("0.3"), QStringLiteral("sine"), QStringLiteral("440")});
             ASSERT_EQ(rc, 0) << "sox could not make " << name;
         }
     }

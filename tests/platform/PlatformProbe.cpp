@@ -15,10 +15,14 @@ namespace {
 const char* name(SecretStatus s)
 {
     switch (s) {
-    case SecretStatus::Success: return "Success";
-    case SecretStatus::NotFound: return "NotFound";
-    case SecretStatus::Duplicate: return "Duplicate";
-    case SecretStatus::Error: return "Error";
+    case SecretStatus::Success:
+        return "Success";
+    case SecretStatus::NotFound:
+        return "NotFound";
+    case SecretStatus::Duplicate:
+        return "Duplicate";
+    case SecretStatus::Error:
+        return "Error";
     }
     return "?";
 }
@@ -34,7 +38,8 @@ int secrets(std::chrono::milliseconds deadline)
         store.remove(service, account),
     };
     for (const SecretResult& r : results)
-        std::printf("%s%s\n", name(r.status), r.status == SecretStatus::Error && r.errorText.isEmpty() ? " without text" : "");
+        std::printf("%s%s\n", name(r.status),
+                    r.status == SecretStatus::Error && r.errorText.isEmpty() ? " without text" : "");
     return 0;
 }
 

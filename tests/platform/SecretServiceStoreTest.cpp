@@ -151,7 +151,8 @@ TEST(SecretServiceStoreWithoutService, FailsWithErrorAndNeverHangs)
         QString deadlineMs;
     };
     const Case cases[] = {
-        {"dead bus socket", QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("no-bus")), QStringLiteral("30000")},
+        {"dead bus socket", QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("no-bus")),
+         QStringLiteral("30000")},
         {"no bus at all", QString(), QStringLiteral("30000")},
         {"bus without a secret service", emptyBus.address(), QStringLiteral("30000")},
         {"secret service that never answers", muteBus.address(), QStringLiteral("300")},
@@ -169,6 +170,7 @@ TEST(SecretServiceStoreWithoutService, FailsWithErrorAndNeverHangs)
         ASSERT_TRUE(probe.waitForFinished(60000)) << c.name << ": the secret store hung";
         EXPECT_EQ(probe.exitCode(), 0) << c.name;
         EXPECT_EQ(QString::fromLatin1(probe.readAllStandardOutput()), QStringLiteral("Error\nError\nError\n"))
-            << c.name << "\n" << probe.readAllStandardError().toStdString();
+            << c.name << "\n"
+            << probe.readAllStandardError().toStdString();
     }
 }

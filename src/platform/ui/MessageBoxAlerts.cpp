@@ -15,9 +15,12 @@ namespace {
 QMessageBox::Icon iconFor(AlertStyle style)
 {
     switch (style) {
-    case AlertStyle::Warning: return QMessageBox::Warning;
-    case AlertStyle::Informational: return QMessageBox::Information;
-    case AlertStyle::Critical: return QMessageBox::Critical;
+    case AlertStyle::Warning:
+        return QMessageBox::Warning;
+    case AlertStyle::Informational:
+        return QMessageBox::Information;
+    case AlertStyle::Critical:
+        return QMessageBox::Critical;
     }
     return QMessageBox::Warning;
 }
@@ -25,9 +28,12 @@ QMessageBox::Icon iconFor(AlertStyle style)
 QStyle::StandardPixmap pixmapFor(AlertStyle style)
 {
     switch (style) {
-    case AlertStyle::Warning: return QStyle::SP_MessageBoxWarning;
-    case AlertStyle::Informational: return QStyle::SP_MessageBoxInformation;
-    case AlertStyle::Critical: return QStyle::SP_MessageBoxCritical;
+    case AlertStyle::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case AlertStyle::Informational:
+        return QStyle::SP_MessageBoxInformation;
+    case AlertStyle::Critical:
+        return QStyle::SP_MessageBoxCritical;
     }
     return QStyle::SP_MessageBoxWarning;
 }

@@ -9,7 +9,9 @@
 // the parent window when there is one, else application-modal. All texts are shown as plain text.
 class MessageBoxAlerts final : public Alerts {
 public:
-    explicit MessageBoxAlerts(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit MessageBoxAlerts(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {}
 
     // The window alerts are shown over (the main window, once it exists).
     void setParentWidget(QWidget* parent) { m_parent = parent; }
