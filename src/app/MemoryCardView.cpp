@@ -128,9 +128,11 @@ MemoryCardView::Pose MemoryCardView::restingPose(bool faceUp, bool matched, bool
 
 int MemoryCardView::overflowMargin(qreal side)
 {
-    // The near edge of a card turned by almost a quarter grows by side / (2 * distance - side).
-    const qreal growth = side / (2 * kPerspectiveSides - 1) / 2;
-    return int(std::ceil(growth + kFacePad));
+    // Turned by almost a quarter, the near edge of the face (card and pad, half width h) grows by
+    // 1 / (1 - h / distance); that is also more than it ever reaches sideways.
+    const qreal half = side / 2 + kFacePad;
+    const qreal distance = kPerspectiveSides * side;
+    return int(std::ceil(half / (1 - half / distance) - side / 2));
 }
 
 QRectF MemoryCardView::logoRect(const QRectF& cell)
@@ -310,6 +312,28 @@ const QPixmap& MemoryCardView::frontFace(const QString& deck, const DeckStyle& s
     return m_front.pixmap;
 }
 
+QRectF MemoryCardView::faceRect() const
+{
+    return QRectF(QPointF(0, 0), m_cell.size() + QSizeF(2 * kFacePad, 2 * kFacePad));
+}
+
+QTransform MemoryCardView::faceTransform(qreal angle, bool mirrored) const
+{
+    // A turn about the vertical axis through the card's centre, seen in perspective (the matrix of
+    // QTransform::rotate(angle, Qt::YAxis), with the vanishing distance scaled to the card).
+    const qreal radians = qDegreesToRadians(angle);
+    const qreal distance = kPerspectiveSides * std::max(m_cell.width(), m_cell.height());
+    const QPointF centre = m_cell.center();
+    const QPointF faceCentre = faceRect().center();
+    const QTransform turn(std::cos(radians), 0, -std::sin(radians) / distance, 0, 1, 0, 0, 0, 1);
+    QTransform transform = QTransform::fromTranslate(-faceCentre.x(), -faceCentre.y());
+    if (mirrored)
+        transform *= QTransform::fromScale(-1, 1);
+    transform *= turn;
+    transform *= QTransform::fromTranslate(centre.x(), centre.y());
+    return transform;
+}
+
 void MemoryCardView::drawFace(QPainter& painter, const QPixmap& face, qreal angle, bool mirrored) const
 {
     const qreal radians = qDegreesToRadians(angle);
@@ -325,16 +349,7 @@ void MemoryCardView::drawFace(QPainter& painter, const QPixmap& face, qreal angl
         painter.drawPixmap(faceOrigin.toPoint(), face);
         return;
     }
-    const qreal s = std::sin(radians);
-    const qreal distance = kPerspectiveSides * std::max(m_cell.width(), m_cell.height());
-    const QPointF centre = m_cell.center();
-    const QPointF faceCentre(kFacePad + m_cell.width() / 2, kFacePad + m_cell.height() / 2);
-    const QTransform turn(c, 0, -s / distance, 0, 1, 0, 0, 0, 1);
-    QTransform transform = QTransform::fromTranslate(-faceCentre.x(), -faceCentre.y());
-    if (mirrored)
-        transform *= QTransform::fromScale(-1, 1);
-    transform *= turn;
-    transform *= QTransform::fromTranslate(centre.x(), centre.y());
+    const QTransform transform = faceTransform(angle, mirrored);
     // The face's transparent margin keeps the card's own edges smooth; edge antialiasing would only
     // double the cost.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);

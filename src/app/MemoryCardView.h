@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 #include <optional>
@@ -75,6 +76,9 @@ public:
     QRectF cellGeometry() const { return m_cell.translated(pos()); }
     const Pose& presentedPose() const { return m_presented; }
     QVariantAnimation* animation() const { return m_animation; }
+    // A drawn side: the card with room for its border and shadow, and where a turn puts it.
+    QRectF faceRect() const;
+    QTransform faceTransform(qreal angle, bool mirrored) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

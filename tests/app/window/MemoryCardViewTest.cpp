@@ -249,3 +249,22 @@ TEST(MemoryCardViewDrawing, PremiumFaceCarriesItsInnerRim)
     EXPECT_GT(goldImage.pixelColor(53, 100).blue(), goldImage.pixelColor(51, 100).blue() + 40);
     EXPECT_TRUE(colourNear(plainImage, 53, 100, plainImage.pixelColor(56, 100), 6)) << "no rim without a premium deck";
 }
+
+TEST(MemoryCardViewAnimation, ATurningCardStaysInsideItsWidget)
+{
+    // The perspective makes the near edge taller than the cell; the widget's margin must hold it.
+    for (qreal side : {70.0, 114.0, 191.25, 400.0}) {
+        CardScene scene(cardWith(solid(10, 10, Qt::red), false));
+        scene.view->setCellGeometry(QRectF(50.5, 50.25, side, side));
+        const QRectF widget(QPointF(0, 0), QSizeF(scene.view->size()));
+        for (int angle = 0; angle <= 180; angle += 1) {
+            if (angle == 90)
+                continue; // edge-on: nothing is drawn
+            for (bool mirrored : {false, true}) {
+                const QRectF drawn = scene.view->faceTransform(angle, mirrored).mapRect(scene.view->faceRect());
+                EXPECT_TRUE(widget.contains(drawn)) << "side " << side << " angle " << angle;
+            }
+        }
+        EXPECT_EQ(scene.view->cellRect().size(), QSizeF(side, side));
+    }
+}
