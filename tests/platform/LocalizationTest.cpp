@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +59,16 @@ TEST(Localization, InstallsTheTableWhenTheApplicationHasOne)
     EXPECT_EQ(Localization::install(*QCoreApplication::instance()), tableExists);
     EXPECT_EQ(Localization::text("no_such_key_anywhere"), QStringLiteral("no_such_key_anywhere"))
         << "a key the table lacks is shown as itself";
+}
+
+TEST(Localization, BothTablesShipWithTheApplication)
+{
+    for (const char* language : {"en", "de"}) {
+        QTranslator table;
+        ASSERT_TRUE(table.load(QStringLiteral(":/i18n/velquorin_%1.qm").arg(QLatin1String(language)))) << language;
+        QCoreApplication::installTranslator(&table);
+        EXPECT_NE(Localization::text("ok"), QStringLiteral("ok")) << language << ": the alert button is translated";
+        EXPECT_EQ(Localization::text("no_such_key_anywhere"), QStringLiteral("no_such_key_anywhere")) << language;
+        QCoreApplication::removeTranslator(&table);
+    }
 }
