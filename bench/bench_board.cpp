@@ -60,7 +60,8 @@ public:
     SecretResult lookup(const QString& s, const QString& a) override
     {
         const auto it = m_items.constFind(s + u'\n' + a);
-        return it == m_items.cend() ? SecretResult{SecretStatus::NotFound, {}, 0, {}} : SecretResult{SecretStatus::Success, *it, 0, {}};
+        return it == m_items.cend() ? SecretResult{SecretStatus::NotFound, {}, 0, {}}
+                                    : SecretResult{SecretStatus::Success, *it, 0, {}};
     }
     SecretResult add(const QString& s, const QString& a, const QByteArray& secret) override
     {
@@ -96,8 +97,16 @@ struct BenchPlatform {
 
     Platform platform()
     {
-        return Platform{settings, secrets, scheduler, alerts, sounds, photos, workspace, notifier,
-                        Resources::standard(), DataFolder(folder.path())};
+        return Platform{settings,
+                        secrets,
+                        scheduler,
+                        alerts,
+                        sounds,
+                        photos,
+                        workspace,
+                        notifier,
+                        Resources::standard(),
+                        DataFolder(folder.path())};
     }
 };
 

@@ -167,7 +167,8 @@ void AchievementBanner::paintEvent(QPaintEvent*)
 
     const QRect panel = panelRect();
     const qreal ratio = devicePixelRatioF();
-    QImage shadow = softShadowImage((QSizeF(size()) * ratio).toSize(), QRectF(QPointF(panel.topLeft()) * ratio, QSizeF(panel.size()) * ratio),
+    QImage shadow = softShadowImage((QSizeF(size()) * ratio).toSize(),
+                                    QRectF(QPointF(panel.topLeft()) * ratio, QSizeF(panel.size()) * ratio),
                                     kCornerRadius * ratio, shadowRadius * ratio, 0.33);
     shadow.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), shadow);

@@ -27,6 +27,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <array>
+
 namespace {
 const QString kGameIsActive = QStringLiteral("GameIsActive");
 const QString kAmountCards = QStringLiteral("AmountCards");
@@ -68,7 +70,15 @@ struct AppDelegate::DesktopServices {
 
     Platform platform()
     {
-        return Platform{settings, secrets, scheduler, alerts, sounds, photos, workspace, notifier, Resources::standard(),
+        return Platform{settings,
+                        secrets,
+                        scheduler,
+                        alerts,
+                        sounds,
+                        photos,
+                        workspace,
+                        notifier,
+                        Resources::standard(),
                         DataFolder::standard()};
     }
 };
@@ -117,7 +127,8 @@ void AppDelegate::applicationDidFinishLaunching()
     m_game = std::make_unique<MemoryGame>(*m_platform);
 
     m_window = std::make_unique<QMainWindow>();
-    m_contentView = new ContentView(*m_game, [this] { updateWindowSizeForCurrentLayout(); }, m_window.get());
+    m_contentView = new ContentView(
+        *m_game, [this] { updateWindowSizeForCurrentLayout(); }, m_window.get());
     m_window->setCentralWidget(m_contentView);
     m_window->setWindowTitle(QString());
     const QPixmap icon(m_platform->resources.path(QStringLiteral("Velquorin.png")));
@@ -198,14 +209,9 @@ void AppDelegate::applicationWillTerminate()
 
 QSize AppDelegate::windowSizeForCurrentLayout(qint64 amountCards)
 {
-    switch (amountCards) {
-    case 2: return {1150, 820};
-    case 3: return {1220, 820};
-    case 4: return {1320, 820};
-    case 5: return {1420, 820};
-    case 6: return {1580, 900};
-    default: return {1100, 820};
-    }
+    // Layouts 2...6; every other value, 1 included, gets the smallest window.
+    constexpr std::array<QSize, 5> sizes{{{1150, 820}, {1220, 820}, {1320, 820}, {1420, 820}, {1580, 900}}};
+    return amountCards >= 2 && amountCards <= 6 ? sizes[size_t(amountCards - 2)] : QSize(1100, 820);
 }
 
 void AppDelegate::updateWindowSizeForCurrentLayout()
@@ -232,8 +238,8 @@ void AppDelegate::openPreferencesWindow()
         return;
     }
     auto* preferences = new Preferences(settings(), m_window.get());
-    preferences->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    preferences->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     preferences->setAttribute(Qt::WA_DeleteOnClose);
     preferences->setWindowTitle(Localization::text("settings_title"));
     // The preferred size, grown where the content needs more in the desktop's fonts (never squeezed).

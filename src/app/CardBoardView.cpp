@@ -15,7 +15,9 @@
 // The server's highlight outlines, drawn above every card.
 class CardBoardView::HighlightLayer final : public QWidget {
 public:
-    explicit HighlightLayer(CardBoardView& board) : QWidget(&board), m_board(board)
+    explicit HighlightLayer(CardBoardView& board)
+        : QWidget(&board)
+        , m_board(board)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -176,7 +178,8 @@ void CardBoardView::layoutCells()
     if (m_chatSlot->isVisibleTo(this)) {
         const QRectF content = QRectF(rect()).adjusted(paddingSide, paddingTop, -paddingSide, -paddingBottom);
         const int chatHeight = std::min(m_chatSlot->sizeHint().height(), int(content.height()));
-        m_chatSlot->setGeometry(QRectF(content.left(), content.bottom() - chatHeight, content.width(), chatHeight).toRect());
+        m_chatSlot->setGeometry(
+            QRectF(content.left(), content.bottom() - chatHeight, content.width(), chatHeight).toRect());
     }
 }
 

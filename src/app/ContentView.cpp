@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-using namespace std::chrono_literals;
+#include <array>
+#include <utility>
 
 ContentView::ContentView(MemoryGame& game, std::function<void()> applyWindowSize, QWidget* parent)
     : QWidget(parent)
@@ -77,8 +77,8 @@ ContentView::ContentView(MemoryGame& game, std::function<void()> applyWindowSize
     connect(m_state, &ContentViewState::showingAchievementsChanged, this, &ContentView::syncSheets);
     connect(m_state, &ContentViewState::showingRoomBrowserChanged, this, &ContentView::syncSheets);
 
-    m_roomListRefresh = m_game.platform().scheduler.every(std::chrono::seconds(roomListRefreshSeconds),
-                                                          [this] { refreshRoomList(); });
+    m_roomListRefresh =
+        m_game.platform().scheduler.every(std::chrono::seconds(roomListRefreshSeconds), [this] { refreshRoomList(); });
 
     updateHeader();
     updateMainContent();
@@ -96,22 +96,15 @@ qreal ContentView::calculateCardSize(const QSizeF& windowSize, qint64 amountCard
 {
     // Room for the chat panel under the board in an online game.
     const qreal extra = onlineGameActive ? 90 : 0;
-    int columns = 4;
-    int rows = 3;
-    switch (amountCards) {
-    case 2: columns = 4; rows = 4; break;
-    case 3: columns = 5; rows = 4; break;
-    case 4: columns = 6; rows = 4; break;
-    case 5: columns = 7; rows = 4; break;
-    case 6: columns = 8; rows = 5; break;
-    default: break;
-    }
+    // Columns and rows by layout 1...6; any other layout counts as the first.
+    constexpr std::array<std::pair<int, int>, 6> grids{{{4, 3}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 5}}};
+    const auto [columns, rows] = amountCards >= 1 && amountCards <= 6 ? grids[size_t(amountCards - 1)] : grids[0];
     const qreal spacing = 20;
-    const qreal heightShare =
-        (windowSize.height() - ContentViewState::headerHeight - ContentViewState::footerHeight - 40 - extra
-         - (rows - 1) * spacing)
-        / rows;
-    const qreal widthShare = (windowSize.width() - ContentViewState::leftPanelWidth - 80 - (columns - 1) * spacing) / columns;
+    const qreal heightShare = (windowSize.height() - ContentViewState::headerHeight - ContentViewState::footerHeight -
+                               40 - extra - (rows - 1) * spacing) /
+                              rows;
+    const qreal widthShare =
+        (windowSize.width() - ContentViewState::leftPanelWidth - 80 - (columns - 1) * spacing) / columns;
     return std::max<qreal>(std::min(heightShare, widthShare), 70);
 }
 
@@ -213,14 +206,17 @@ void ContentView::syncSheet(Sheet& sheet, bool wanted, const std::function<QDial
 void ContentView::syncSheets()
 {
     // Each sheet is built anew when it opens and given the same model.
-    syncSheet(m_storeSheet, m_state->showingPowerupStore(), [this] { return new PowerupStoreView(m_game, this); },
-              [this] { m_state->setShowingPowerupStore(false); });
-    syncSheet(m_achievementsSheet, m_state->showingAchievements(),
-              [this] { return new AchievementsOverviewSheet(m_game, this); },
-              [this] { m_state->setShowingAchievements(false); });
+    syncSheet(
+        m_storeSheet, m_state->showingPowerupStore(), [this] { return new PowerupStoreView(m_game, this); },
+        [this] { m_state->setShowingPowerupStore(false); });
+    syncSheet(
+        m_achievementsSheet, m_state->showingAchievements(),
+        [this] { return new AchievementsOverviewSheet(m_game, this); },
+        [this] { m_state->setShowingAchievements(false); });
     // The room browser comes with the online client; until then the sheet is empty.
-    syncSheet(m_roomBrowserSheet, m_state->showingRoomBrowser(), [this] { return new QDialog(this); },
-              [this] { m_state->setShowingRoomBrowser(false); });
+    syncSheet(
+        m_roomBrowserSheet, m_state->showingRoomBrowser(), [this] { return new QDialog(this); },
+        [this] { m_state->setShowingRoomBrowser(false); });
 }
 
 void ContentView::refreshRoomList()

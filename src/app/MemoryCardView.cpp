@@ -271,8 +271,8 @@ const QPixmap& MemoryCardView::frontFace(const QString& deck, const DeckStyle& s
 {
     const qreal ratio = devicePixelRatioF();
     const qint64 imageKey = m_card.image.cacheKey();
-    if (!m_front.pixmap.isNull() && m_front.deck == deck && m_front.size == m_cell.size() && m_front.pixelRatio == ratio
-        && m_front.imageKey == imageKey && m_front.shown == shown)
+    if (!m_front.pixmap.isNull() && m_front.deck == deck && m_front.size == m_cell.size() &&
+        m_front.pixelRatio == ratio && m_front.imageKey == imageKey && m_front.shown == shown)
         return m_front.pixmap;
     m_front = {emptyFace(m_cell.size(), ratio), deck, m_cell.size(), ratio, imageKey, shown};
 
@@ -306,8 +306,9 @@ const QPixmap& MemoryCardView::frontFace(const QString& deck, const DeckStyle& s
         strokeRounded(painter, card, cornerRadius, rgb(0, 0, 0, 0.10), 1);
         const QRectF sheen = card.adjusted(4, 4, -4, -4);
         painter.setCompositionMode(QPainter::CompositionMode_Screen);
-        painter.fillPath(roundedRect(sheen, cornerRadius),
-                         diagonal(sheen, {QColor(255, 255, 255, 56), QColor(255, 255, 255, 20), QColor(255, 255, 255, 0)}));
+        painter.fillPath(
+            roundedRect(sheen, cornerRadius),
+            diagonal(sheen, {QColor(255, 255, 255, 56), QColor(255, 255, 255, 20), QColor(255, 255, 255, 0)}));
     }
     return m_front.pixmap;
 }
@@ -358,7 +359,8 @@ void MemoryCardView::drawFace(QPainter& painter, const QPixmap& face, qreal angl
     painter.resetTransform();
 }
 
-const QPixmap& MemoryCardView::crossFade(const QPixmap& back, qreal backOpacity, const QPixmap& front, qreal frontOpacity)
+const QPixmap& MemoryCardView::crossFade(const QPixmap& back, qreal backOpacity, const QPixmap& front,
+                                         qreal frontOpacity)
 {
     // Both sides share the turn, the front mirrored: blend them flat, then turn the blend once.
     if (m_mirroredFront.cacheKey() == 0 || m_mirroredSource != front.cacheKey()) {

@@ -33,7 +33,7 @@ public:
 
     // The styling of a deck name, compared exactly (case-sensitive, untrimmed).
     struct DeckStyle {
-        QList<QColor> backStops;                 // top-leading to bottom-trailing, evenly spaced
+        QList<QColor> backStops;                  // top-leading to bottom-trailing, evenly spaced
         std::optional<QColor> premiumBorderColor; // present only for the premium decks
         bool isPremium() const { return premiumBorderColor.has_value(); }
     };
@@ -43,10 +43,10 @@ public:
 
     // What the card looks like at rest for a state; the animation runs between two of these.
     struct Pose {
-        qreal angle = 0;        // degrees about the vertical axis
+        qreal angle = 0; // degrees about the vertical axis
         qreal backOpacity = 1;
         qreal frontOpacity = 0;
-        qreal opacity = 1;      // the whole card
+        qreal opacity = 1; // the whole card
         bool operator==(const Pose&) const = default;
     };
     static Pose restingPose(bool faceUp, bool matched, bool removeMatch);

@@ -70,7 +70,8 @@ TEST_F(DelegateFixture, DefaultsNeverOverwriteAStoredValueOfAnyType)
     EXPECT_EQ(platform.settings.value(QStringLiteral("AmountCards")), SettingValue(QStringLiteral("three")));
     EXPECT_EQ(platform.settings.value(QStringLiteral("CardDeck")), SettingValue(qint64(4)));
     EXPECT_EQ(platform.settings.value(QStringLiteral("VolumeSound")), SettingValue(qint64(0)));
-    EXPECT_EQ(platform.settings.value(QStringLiteral("PlaySoundsCardFlip")), SettingValue(QStringList{QStringLiteral("x")}));
+    EXPECT_EQ(platform.settings.value(QStringLiteral("PlaySoundsCardFlip")),
+              SettingValue(QStringList{QStringLiteral("x")}));
 
     // A second launch after the user changed values keeps them.
     platform.settings.setInteger(QStringLiteral("PlaySounds"), 0);

@@ -67,7 +67,8 @@ TEST_F(BoardFixture, ClickOnACellFlipsThatCardInLocalPlay)
     QTest::mouseClick(board.get(), Qt::LeftButton, {}, centreOf(5));
     ASSERT_EQ(game->cards()[5].id, id);
     EXPECT_TRUE(game->cards()[5].isFaceUp);
-    EXPECT_EQ(std::count_if(game->cards().cbegin(), game->cards().cend(), [](const MemoryCard& c) { return c.isFaceUp; }), 1);
+    EXPECT_EQ(
+        std::count_if(game->cards().cbegin(), game->cards().cend(), [](const MemoryCard& c) { return c.isFaceUp; }), 1);
 }
 
 TEST_F(BoardFixture, ClicksBetweenCellsOrWithOtherButtonsDoNothing)

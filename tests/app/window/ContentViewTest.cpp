@@ -24,14 +24,12 @@ TEST(ContentViewCardSize, ComputesTheSideFromTheWindowAndTheLayout)
         bool online;
         qreal side;
     } cases[] = {
-        {{1100, 820}, 1, false, 191.25}, // height share 206.67, width share 191.25
-        {{1580, 900}, 6, true, 114},     // height share 114, width share 145.625
-        {{1580, 900}, 6, false, 132},    // without the chat panel's 90
-        {{400, 300}, 1, false, 70},      // never below 70
-        {{400, 300}, 6, true, 70},
-        {{1100, 820}, 0, false, 191.25}, // unknown layouts count as 4 by 3
-        {{1100, 820}, 7, false, 191.25},
-        {{1220, 820}, 3, false, 150},    // height share 150, width share 173
+        {{1100, 820}, 1, false, 191.25},                                  // height share 206.67, width share 191.25
+        {{1580, 900}, 6, true, 114},                                      // height share 114, width share 145.625
+        {{1580, 900}, 6, false, 132},                                     // without the chat panel's 90
+        {{400, 300}, 1, false, 70},                                       // never below 70
+        {{400, 300}, 6, true, 70},       {{1100, 820}, 0, false, 191.25}, // unknown layouts count as 4 by 3
+        {{1100, 820}, 7, false, 191.25}, {{1220, 820}, 3, false, 150},    // height share 150, width share 173
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(ContentView::calculateCardSize(c.window, c.layout, c.online), c.side)
@@ -150,7 +148,8 @@ TEST_F(ContentFixture, SheetsFollowTheirFlagsAsWindowModalDialogs)
         const char* className;
     } cases[] = {
         {&ContentViewState::setShowingPowerupStore, &ContentViewState::showingPowerupStore, "PowerupStoreView"},
-        {&ContentViewState::setShowingAchievements, &ContentViewState::showingAchievements, "AchievementsOverviewSheet"},
+        {&ContentViewState::setShowingAchievements, &ContentViewState::showingAchievements,
+         "AchievementsOverviewSheet"},
         {&ContentViewState::setShowingRoomBrowser, &ContentViewState::showingRoomBrowser, "QDialog"},
     };
     for (const Case& c : cases) {

@@ -52,8 +52,8 @@ QImage solid(int w, int h, const QColor& colour)
 
 bool near(const QColor& a, const QColor& b, int tolerance = 24)
 {
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 ::testing::AssertionResult colourNear(const QImage& image, int x, int y, const QColor& expected, int tolerance = 24)
@@ -73,10 +73,14 @@ TEST(MemoryCardViewDeckStyle, PremiumOnlyForTheExactDeckNames)
         QString deck;
         bool premium;
     } cases[] = {
-        {QStringLiteral("Bronze Exclusive"), true},  {QStringLiteral("Silver Exclusive"), true},
-        {QStringLiteral("Gold Exclusive"), true},    {QStringLiteral("Platinum Exclusive"), true},
-        {QStringLiteral("gold exclusive"), false},   {QStringLiteral("Gold Exclusive "), false},
-        {QStringLiteral(" Gold Exclusive"), false},  {QStringLiteral("Cyberpunk"), false},
+        {QStringLiteral("Bronze Exclusive"), true},
+        {QStringLiteral("Silver Exclusive"), true},
+        {QStringLiteral("Gold Exclusive"), true},
+        {QStringLiteral("Platinum Exclusive"), true},
+        {QStringLiteral("gold exclusive"), false},
+        {QStringLiteral("Gold Exclusive "), false},
+        {QStringLiteral(" Gold Exclusive"), false},
+        {QStringLiteral("Cyberpunk"), false},
         {QString(), false},
     };
     for (const Case& c : cases) {
@@ -102,9 +106,8 @@ TEST(MemoryCardViewPose, RestingPoseOfEachState)
         bool faceUp, matched, removeMatch;
         MemoryCardView::Pose pose;
     } cases[] = {
-        {false, false, false, {0, 1, 0, 1}},   {true, false, false, {180, 0, 1, 1}},
-        {true, true, false, {180, 0, 1, 1}},   {false, true, false, {180, 0, 1, 1}},
-        {true, false, true, {180, 0, 1, 1}},   {true, true, true, {0, 0, 0, 0}},
+        {false, false, false, {0, 1, 0, 1}},  {true, false, false, {180, 0, 1, 1}}, {true, true, false, {180, 0, 1, 1}},
+        {false, true, false, {180, 0, 1, 1}}, {true, false, true, {180, 0, 1, 1}},  {true, true, true, {0, 0, 0, 0}},
         {false, false, true, {0, 1, 0, 1}},
     };
     for (const Case& c : cases)

@@ -1,5 +1,6 @@
 // Renders the main window for a look: the start screen (and the preferences window), a board mid-game
-// with one card mid-turn, and a premium-deck board. Usage: velquorin_screenshots <folder>  (offscreen by default, or under Xvfb)
+// with one card mid-turn, and a premium-deck board. Usage: velquorin_screenshots <folder>  (offscreen by default, or
+// under Xvfb)
 #include "WindowFixture.h"
 
 #include "app/AppDelegate.h"

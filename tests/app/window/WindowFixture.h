@@ -17,8 +17,14 @@ struct MemoryGameTestAccess {
     static void setIsGameActive(MemoryGame& g, bool active) { g.setIsGameActive(active); }
     static void setCards(MemoryGame& g, const QList<MemoryCard>& cards) { g.setCards(cards); }
     static void setHeaderText(MemoryGame& g, const QString& text) { g.setHeaderText(text); }
-    static void setHighlights(MemoryGame& g, const QSet<qint64>& indices) { g.setHighlightedOnlineCardIndices(indices); }
-    static void setOnlineDeckOverrideSize(MemoryGame& g, std::optional<qint64> size) { g.setOnlineDeckOverrideSize(size); }
+    static void setHighlights(MemoryGame& g, const QSet<qint64>& indices)
+    {
+        g.setHighlightedOnlineCardIndices(indices);
+    }
+    static void setOnlineDeckOverrideSize(MemoryGame& g, std::optional<qint64> size)
+    {
+        g.setOnlineDeckOverrideSize(size);
+    }
 };
 
 namespace window_test {
