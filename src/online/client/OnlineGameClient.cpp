@@ -280,71 +280,71 @@ void OnlineGameClient::onFailed(const SocketFailure& failure)
 void OnlineGameClient::setConnectionState(ConnectionPhase phase)
 {
     m_connectionState = rawValue(phase);
-    Q_EMIT connectionStateChanged();
+    Q_EMIT connectionStateChanged(m_connectionState);
 }
 
 void OnlineGameClient::setRoomCode(const QString& value)
 {
     m_roomCode = value;
-    Q_EMIT roomCodeChanged();
+    Q_EMIT roomCodeChanged(m_roomCode);
 }
 
 void OnlineGameClient::setPlayerId(const std::optional<QUuid>& value)
 {
     m_playerId = value;
-    Q_EMIT playerIdChanged();
+    Q_EMIT playerIdChanged(m_playerId);
 }
 
 void OnlineGameClient::setRejoinToken(const std::optional<QUuid>& value)
 {
     m_rejoinToken = value;
-    Q_EMIT rejoinTokenChanged();
+    Q_EMIT rejoinTokenChanged(m_rejoinToken);
 }
 
 void OnlineGameClient::setGameState(const std::optional<VisibleGameState>& value)
 {
     m_gameState = value;
-    Q_EMIT gameStateChanged();
+    Q_EMIT gameStateChanged(m_gameState);
 }
 
 void OnlineGameClient::setLastError(const QString& value)
 {
     m_lastError = value;
-    Q_EMIT lastErrorChanged();
+    Q_EMIT lastErrorChanged(m_lastError);
 }
 
 void OnlineGameClient::setPlayersInRoom(const QStringList& value)
 {
     m_playersInRoom = value;
-    Q_EMIT playersInRoomChanged();
+    Q_EMIT playersInRoomChanged(m_playersInRoom);
 }
 
 void OnlineGameClient::setAvailableRooms(const QList<RoomListEntry>& value)
 {
     m_availableRooms = value;
-    Q_EMIT availableRoomsChanged();
+    Q_EMIT availableRoomsChanged(m_availableRooms);
 }
 
 void OnlineGameClient::setConnectedUserCount(qint64 value)
 {
     m_connectedUserCount = value;
-    Q_EMIT connectedUserCountChanged();
+    Q_EMIT connectedUserCountChanged(m_connectedUserCount);
 }
 
 void OnlineGameClient::setChatMessages(const QList<OnlineChatEntry>& value)
 {
     m_chatMessages = value;
-    Q_EMIT chatMessagesChanged();
+    Q_EMIT chatMessagesChanged(m_chatMessages);
 }
 
 void OnlineGameClient::setCurrentRoomIsPrivate(bool value)
 {
     m_currentRoomIsPrivate = value;
-    Q_EMIT currentRoomIsPrivateChanged();
+    Q_EMIT currentRoomIsPrivateChanged(m_currentRoomIsPrivate);
 }
 
 void OnlineGameClient::setCurrentInviteCode(const QString& value)
 {
     m_currentInviteCode = value;
-    Q_EMIT currentInviteCodeChanged();
+    Q_EMIT currentInviteCodeChanged(m_currentInviteCode);
 }

@@ -105,18 +105,19 @@ public:
     void disconnect();
 
 Q_SIGNALS:
-    void connectionStateChanged();
-    void roomCodeChanged();
-    void playerIdChanged();
-    void rejoinTokenChanged();
-    void gameStateChanged();
-    void lastErrorChanged();
-    void playersInRoomChanged();
-    void availableRoomsChanged();
-    void connectedUserCountChanged();
-    void chatMessagesChanged();
-    void currentRoomIsPrivateChanged();
-    void currentInviteCodeChanged();
+    // Each carries the value assigned, so a queued subscriber sees every value in order.
+    void connectionStateChanged(const QString& connectionState);
+    void roomCodeChanged(const QString& roomCode);
+    void playerIdChanged(const std::optional<QUuid>& playerId);
+    void rejoinTokenChanged(const std::optional<QUuid>& rejoinToken);
+    void gameStateChanged(const std::optional<VisibleGameState>& gameState);
+    void lastErrorChanged(const QString& lastError);
+    void playersInRoomChanged(const QStringList& playersInRoom);
+    void availableRoomsChanged(const QList<RoomListEntry>& availableRooms);
+    void connectedUserCountChanged(qint64 connectedUserCount);
+    void chatMessagesChanged(const QList<OnlineChatEntry>& chatMessages);
+    void currentRoomIsPrivateChanged(bool currentRoomIsPrivate);
+    void currentInviteCodeChanged(const QString& currentInviteCode);
     // The transport ended under the client: the owner (the bridge) runs its disconnect flow.
     void disconnectRequested();
 

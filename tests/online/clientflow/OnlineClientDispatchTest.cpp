@@ -3,6 +3,8 @@
 
 #include "model/MemoryGame.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 RoomListEntry room(const QString& code, qint64 players, qint64 maxPlayers, const QString& status = QStringLiteral("full"))
@@ -356,4 +358,26 @@ TEST_F(ClientTest, InviteCodesAndRejoinTokensNeverReachTheConsole)
     EXPECT_TRUE(all.contains(QStringLiteral("\"roomCode\":\"R1\"")));
     EXPECT_FALSE(all.contains(QStringLiteral("S3CR3T"), Qt::CaseInsensitive)) << all.toStdString();
     EXPECT_FALSE(all.contains(token.toString(QUuid::WithoutBraces), Qt::CaseInsensitive)) << all.toStdString();
+}
+
+TEST_F(ClientTest, AQueuedSubscriberSeesEveryAssignedValueInOrder)
+{
+    connectAndAck(QStringLiteral("Ada"));
+    QObject subscriber;
+    QStringList codes;
+    QList<std::optional<VisibleGameState>> states;
+    QObject::connect(&client(), &OnlineGameClient::roomCodeChanged, &subscriber, [&](const QString& code) { codes.append(code); },
+                     Qt::QueuedConnection);
+    QObject::connect(&client(), &OnlineGameClient::gameStateChanged, &subscriber,
+                     [&](const std::optional<VisibleGameState>& state) { states.append(state); }, Qt::QueuedConnection);
+
+    const VisibleGameState match = gameState(QStringLiteral("R2"), {QStringLiteral("Ada")});
+    joinRoom(QStringLiteral("R1"));
+    transport().deliver(ServerMessage::stateUpdate(match));
+    transport().deliver(ServerMessage::playerLeft({QStringLiteral("R2"), QStringLiteral("Ada"), QStringLiteral("left")}));
+    EXPECT_TRUE(codes.isEmpty()); // not before a later turn of the loop
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(codes, (QStringList{"R1", "R2", ""}));
+    EXPECT_EQ(states, (QList<std::optional<VisibleGameState>>{match, std::nullopt}));
 }
