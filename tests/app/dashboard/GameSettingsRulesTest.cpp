@@ -21,6 +21,9 @@ TEST(GameSettingsRules, RoundsTextKeepsNumeralsAndParsesAsciiDigitsOnly)
         // Other numerals are kept on screen but do not parse.
         {QStringLiteral("\u0663x"), QStringLiteral("\u0663"), 1},
         {QStringLiteral("\u00BD7"), QStringLiteral("\u00BD7"), 1},
+        {QStringLiteral("a\U0001D7E0"), QStringLiteral("\U0001D7E0"), 1}, // a digit outside the basic plane
+        {QStringLiteral("\u4E09!"), QStringLiteral("\u4E09"), 1},           // a Han numeral, a letter by category
+        {QStringLiteral("1\u03032"), QStringLiteral("1\u03032"), 1},        // a digit keeps its combining mark
         {QStringLiteral("99999999999999999999"), QStringLiteral("99999999999999999999"), 1},
         {QStringLiteral("0099"), QStringLiteral("0099"), 99},
     };
