@@ -151,8 +151,9 @@ void MemoryGame::turnBackMismatch(qint64 firstIndex, qint64 secondIndex, qint64 
 {
     playCardResetSound();
     QList<MemoryCard> cards = m_cards;
+    // After a restart the positions belong to the new board; a pair found there meanwhile stays face up.
     for (const qint64 position : {firstIndex, secondIndex}) {
-        if (position >= 0 && position < cards.size())
+        if (position >= 0 && position < cards.size() && !cards[position].isMatched)
             cards[position].isFaceUp = false;
     }
     // After a restart the player may already have turned the first card of a new attempt; clearing

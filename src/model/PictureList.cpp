@@ -92,7 +92,8 @@ QList<QImage> PictureList::first(qsizetype count) const
 
 std::optional<QImage> PictureList::pictureAt(qsizetype n) const
 {
-    if (n < 0)
+    // n comes from a server's key: beyond the candidates nothing is decoded (and n + 1 cannot overflow).
+    if (n < 0 || n >= m_items.size())
         return std::nullopt;
     const QList<QImage> pictures = first(n + 1);
     if (pictures.size() <= n)

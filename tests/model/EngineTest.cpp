@@ -225,6 +225,48 @@ TEST_F(Engine, AFailedDealWhileAdvancingEndsTheGameButTheClockGoesOn)
     EXPECT_EQ(g.elapsedSeconds(), seconds + 3);
 }
 
+TEST_F(Engine, EachStatusChangeIsPostedOnceItsStateIsWrittenAndBeforeWhatFollows)
+{
+    struct Seen {
+        bool active;
+        qint64 stored;
+        bool completed;
+        QString winner;
+        QString header;
+        qsizetype cards;
+    };
+    QList<Seen> seen;
+    MemoryGame& g = soloGame(2);
+    QObject::connect(&tp.notifier, &Notifier::gameStatusChanged, [&] {
+        seen.append({g.isGameActive(), tp.settings.integer(QStringLiteral("GameIsActive")), g.gameCompleted(), g.winnerText(),
+                     g.headerText(), g.cards().size()});
+    });
+    const QString round2 = L("round_of_rounds", {"2", "2"});
+    clearBoard();
+    clearBoard();
+    ASSERT_TRUE(g.gameCompleted());
+    const QString result = g.winnerText();
+    g.startNewGame();
+    g.endGame();
+    // A deal that fails: its header is written before the post, the board is emptied after it.
+    tp.settings.setInteger(QStringLiteral("AmountCards"), 6);
+    QDir(deckFolder(QStringLiteral("Kids"))).removeRecursively();
+    g.startNewGame();
+    const QString failed = L("not_enough_images_for_round", {"20", "1"});
+
+    ASSERT_EQ(seen.size(), 5);
+    // Finish: completed and inactive, the result text follows the post.
+    EXPECT_TRUE(!seen[0].active && seen[0].stored == 0 && seen[0].completed && seen[0].winner.isEmpty() && seen[0].header == round2);
+    // Start: the finished game is cleared first; the round header and the deal follow the post.
+    EXPECT_TRUE(seen[1].active && seen[1].stored == 1 && !seen[1].completed && seen[1].winner.isEmpty() && seen[1].header == result
+                && seen[1].cards == 12);
+    // Early end: everything is cleared before the post.
+    EXPECT_TRUE(!seen[2].active && seen[2].stored == 0 && !seen[2].completed && seen[2].header.isEmpty());
+    EXPECT_TRUE(seen[3].active && seen[3].stored == 1);
+    EXPECT_TRUE(!seen[4].active && seen[4].stored == 0 && seen[4].header == failed && seen[4].cards == 12);
+    EXPECT_TRUE(g.cards().isEmpty());
+}
+
 TEST_F(Engine, EndingAGameKeepsTheBoardAndStopsTheClock)
 {
     MemoryGame& g = versusGame();
@@ -291,6 +333,19 @@ TEST_F(Engine, APendingTurnBackStillRunsAfterTheGameEndsOrRestarts)
     EXPECT_FALSE(Access::isCheckingPair(g));
     clearBoard();
     EXPECT_TRUE(g.gameCompleted());
+
+    // Restarted within the pause and a pair found at a remembered position: it stays face up.
+    g.startNewGame();
+    const qsizetype d = firstUnmatched();
+    tap(d);
+    tap(strangerOf(d));
+    g.startNewGame();
+    const qsizetype partner = partnerOf(d);
+    tap(d);
+    tap(partner);
+    tp.scheduler.advance(1000ms);
+    EXPECT_TRUE(g.cards()[d].isFaceUp && g.cards()[d].isMatched);
+    EXPECT_TRUE(g.cards()[partner].isFaceUp);
 }
 
 TEST_F(Engine, RefusedStartsChangeOnlyTheHeaderAndThePowerupFlags)

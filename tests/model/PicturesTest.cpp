@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <limits>
 
 namespace {
 QStringList fileNames(const QStringList& paths)
@@ -161,6 +162,10 @@ TEST(PictureList, PictureAtCountsThePicturesThatDecodeInOrder)
     CountingList list(6, {1});
     EXPECT_EQ(pictureNumber(list.list.pictureAt(0).value()), 0);
     EXPECT_EQ(pictureNumber(list.list.pictureAt(3).value()), 4);
+    EXPECT_EQ(*list.decodes, 1 + 5);
+    // An index from outside beyond the candidates decodes nothing.
+    EXPECT_FALSE(list.list.pictureAt(6));
+    EXPECT_FALSE(list.list.pictureAt(std::numeric_limits<qsizetype>::max()));
     EXPECT_EQ(*list.decodes, 1 + 5);
     EXPECT_FALSE(list.list.pictureAt(5));
     EXPECT_FALSE(list.list.pictureAt(-1));
