@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <numeric>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,14 +44,20 @@ QList<QImage> PictureList::decodeBatch(const QList<qsizetype>& indices) const
     }
     // Large photos take tens of milliseconds each to decode; a board's worth is decoded side by side.
     std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < indices.size(); i = next++)
+            images[i] = m_decoder(m_items.at(indices[i]));
+    };
     std::vector<std::thread> workers;
-    workers.reserve(size_t(threads));
-    for (qsizetype t = 0; t < threads; ++t) {
-        workers.emplace_back([&] {
-            for (qsizetype i = next++; i < indices.size(); i = next++)
-                images[i] = m_decoder(m_items.at(indices[i]));
-        });
+    workers.reserve(size_t(threads - 1));
+    for (qsizetype t = 1; t < threads; ++t) {
+        try {
+            workers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // no more threads to be had: the ones running and this one decode the rest
+        }
     }
+    work();
     for (std::thread& worker : workers)
         worker.join();
     return images;
