@@ -1,5 +1,6 @@
 #include "app/MemoryCardView.h"
 
+#include "app/CardTurn.h"
 #include "app/SoftShadow.h"
 
 #include "platform/Resources.h"
@@ -350,13 +351,16 @@ void MemoryCardView::drawFace(QPainter& painter, const QPixmap& face, qreal angl
         painter.drawPixmap(faceOrigin.toPoint(), face);
         return;
     }
-    const QTransform transform = faceTransform(angle, mirrored);
-    // The face's transparent margin keeps the card's own edges smooth; edge antialiasing would only
-    // double the cost.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.setTransform(transform);
-    painter.drawPixmap(QPointF(0, 0), face);
+    // The same projection as faceTransform(), resampled column by column (see CardTurn).
+    const qreal ratio = face.devicePixelRatio();
+    const qreal distance = kPerspectiveSides * std::max(m_cell.width(), m_cell.height()) * ratio;
+    TurnedImage turned = turnImage(face.toImage(), angle, mirrored, distance);
+    if (turned.image.isNull())
+        return;
+    turned.image.setDevicePixelRatio(ratio);
     painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage((m_cell.center() + QPointF(turned.topLeft) / ratio).toPoint(), turned.image);
 }
 
 const QPixmap& MemoryCardView::crossFade(const QPixmap& back, qreal backOpacity, const QPixmap& front,

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "app/CardTurn.h"
 #include "platform/MemorySettings.h"
 
 #include <QPainter>
@@ -270,4 +271,43 @@ TEST(MemoryCardViewAnimation, ATurningCardStaysInsideItsWidget)
         }
         EXPECT_EQ(scene.view->cellRect().size(), QSizeF(side, side));
     }
+}
+
+TEST(CardTurn, MatchesThePerspectiveTurnOfQTransform)
+{
+    // A picture with a red left half, a blue right half and a green band across its top.
+    QImage picture(120, 100, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::blue);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(0, 0, 60, 100, Qt::red);
+        painter.fillRect(0, 0, 120, 10, Qt::green);
+    }
+    const qreal distance = 300;
+    for (qreal angle : {25.0, 70.0, 110.0, 155.0}) {
+        for (bool mirrored : {false, true}) {
+            const TurnedImage turned = turnImage(picture, angle, mirrored, distance);
+            ASSERT_FALSE(turned.image.isNull());
+            // The reference: QTransform::rotate's matrix with the same distance, about the centre.
+            const qreal r = qDegreesToRadians(angle);
+            QTransform reference = QTransform::fromTranslate(-60, -50);
+            if (mirrored)
+                reference *= QTransform::fromScale(-1, 1);
+            reference *= QTransform(std::cos(r), 0, -std::sin(r) / distance, 0, 1, 0, 0, 0, 1);
+            const auto sampleAt = [&](QPointF source) {
+                const QPointF p = reference.map(source) - QPointF(turned.topLeft);
+                return turned.image.pixelColor(int(std::floor(p.x())), int(std::floor(p.y())));
+            };
+            const std::string where = "angle " + std::to_string(angle) + (mirrored ? " mirrored" : "");
+            EXPECT_TRUE(near(sampleAt({30, 60}), Qt::red, 40)) << where;
+            EXPECT_TRUE(near(sampleAt({90, 60}), Qt::blue, 40)) << where;
+            EXPECT_TRUE(near(sampleAt({15, 4}), Qt::green, 40)) << where;
+            EXPECT_TRUE(near(sampleAt({105, 95}), Qt::blue, 40)) << where;
+            // Nothing is drawn beyond the turned outline.
+            const QRectF outline = reference.mapRect(QRectF(0, 0, 120, 100)).translated(-QPointF(turned.topLeft));
+            EXPECT_LE(turned.image.width(), int(outline.width()) + 2) << where;
+            EXPECT_LE(turned.image.height(), int(outline.height()) + 2) << where;
+        }
+    }
+    EXPECT_TRUE(turnImage(picture, 90, false, distance).image.isNull()) << "edge-on";
 }
