@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -276,8 +277,10 @@ void GameSettingsControls::chooseCustomFolder()
 {
     if (!m_folderChooser)
         return;
+    // The dialog runs its own event loop, during which this view may be destroyed.
+    const QPointer<GameSettingsControls> self(this);
     const std::optional<QString> chosen = m_folderChooser->chooseDirectory(window());
-    if (chosen)
+    if (self && chosen)
         storeFolderPath(*chosen);
 }
 

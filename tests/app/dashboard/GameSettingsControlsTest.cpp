@@ -6,6 +6,7 @@
 #include "DashboardFixture.h"
 
 #include <QComboBox>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +24,28 @@ public:
 
 private:
     std::optional<QString> m_answer;
+};
+
+// Answers after running `whileOpen`, as a modal dialog runs the event loop before it returns.
+class ReentrantFolderChooser final : public FolderChooser {
+public:
+    ReentrantFolderChooser(QString answer, std::function<void()> whileOpen)
+        : m_answer(std::move(answer))
+        , m_whileOpen(std::move(whileOpen))
+    {
+    }
+    std::optional<QString> chooseDirectory(QWidget*) override
+    {
+        // Both are copied first: the chooser may go with its owner.
+        const QString answer = m_answer;
+        const auto whileOpen = m_whileOpen;
+        whileOpen();
+        return answer;
+    }
+
+private:
+    QString m_answer;
+    std::function<void()> m_whileOpen;
 };
 
 QStringList entryValues(const QComboBox& combo)
@@ -269,4 +292,15 @@ TEST_F(GameSettingsControlsTest, FolderChooserStoresTheChosenPathAndCancelChange
     child<QToolButton>("folderChooserButton").click();
     EXPECT_EQ(tp.settings.text(QStringLiteral("CustomImageFolderPath")), QStringLiteral("/home/pictures"));
     EXPECT_EQ(child<OutlinedTextField>("folderField").text(), QStringLiteral("/home/pictures"));
+}
+
+TEST_F(GameSettingsControlsTest, ControlsClosedWhileTheFolderChooserIsOpenStoreNothing)
+{
+    tp.settings.setText(QStringLiteral("CardDeck"), QStringLiteral("Custom Folder"));
+    tp.settings.setText(QStringLiteral("CustomImageFolderPath"), QStringLiteral("/old"));
+    make();
+    controls->setFolderChooser(
+        std::make_unique<ReentrantFolderChooser>(QStringLiteral("/home/pictures"), [this] { controls.reset(); }));
+    child<QToolButton>("folderChooserButton").click();
+    EXPECT_EQ(tp.settings.text(QStringLiteral("CustomImageFolderPath")), QStringLiteral("/old"));
 }
