@@ -8,6 +8,21 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// The volume is read as a number, as the preferences window reads it: an integer, or a text holding a
+// number; anything else is 0.
+double storedVolume(const Settings& settings)
+{
+    const QString key = QStringLiteral("VolumeSound");
+    if (const auto integer = settings.integerValue(key))
+        return double(*integer);
+    bool ok = false;
+    const double parsed = settings.text(key).trimmed().toDouble(&ok);
+    return ok && std::isfinite(parsed) ? parsed : 0.0;
+}
+} // namespace
 
 void MemoryGame::playCardFlipSound() { playSoundEffect("card_flip", "PlaySoundsCardFlip"); }
 void MemoryGame::playCardDoneSound() { playSoundEffect("card_done", "PlaySoundsCardDone"); }
@@ -28,7 +43,7 @@ void MemoryGame::playSoundEffect(const char* fileName, const char* switchKey)
         qCWarning(lcVelquorin).noquote() << QStringLiteral("Sounddatei ") + relative + QStringLiteral(" nicht gefunden");
         return;
     }
-    const double volume = std::clamp(double(settings.integer(QStringLiteral("VolumeSound"))) / 100.0, 0.0, 1.0);
+    const double volume = std::clamp(storedVolume(settings) / 100.0, 0.0, 1.0);
     if (!m_platform.sounds.play(path, volume))
         qCWarning(lcVelquorin).noquote() << QStringLiteral("Fehler beim Abspielen von ") + relative
                 + QStringLiteral(": the file cannot be played");

@@ -65,10 +65,22 @@ TEST_F(SoundEffects, EachEffectHasItsFileSwitchAndClampedVolume)
         ASSERT_EQ(tp.sounds.played.size(), 1);
         EXPECT_DOUBLE_EQ(tp.sounds.played[0].volume, volume) << stored;
     }
-    tp.settings.remove(QStringLiteral("VolumeSound"));
-    tp.sounds.played.clear();
-    g.playCardFlipSound();
-    EXPECT_DOUBLE_EQ(tp.sounds.played.value(0).volume, 0.0);
+    // Read as a number: a text holding one counts, anything else (or nothing) is silence.
+    struct Stored {
+        std::optional<QString> text;
+        double volume;
+    };
+    const Stored stored[] = {{QStringLiteral(" 75.5 "), 0.755}, {QStringLiteral("loud"), 0.0}, {QStringLiteral("inf"), 0.0}, {std::nullopt, 0.0}};
+    for (const Stored& c : stored) {
+        if (c.text)
+            tp.settings.setText(QStringLiteral("VolumeSound"), *c.text);
+        else
+            tp.settings.remove(QStringLiteral("VolumeSound"));
+        tp.sounds.played.clear();
+        g.playCardFlipSound();
+        ASSERT_EQ(tp.sounds.played.size(), 1);
+        EXPECT_DOUBLE_EQ(tp.sounds.played[0].volume, c.volume) << c.text.value_or(QStringLiteral("absent")).toStdString();
+    }
 }
 
 TEST_F(SoundEffects, AGameSoundsItsTurnsButNeverANewRound)
