@@ -205,7 +205,6 @@ TEST_F(SidebarTest, ButtonsOpenTheSheetsAndEndTheLocalGame)
     EXPECT_FALSE(shown("endGameButton"));
 }
 
-// Enable once the model offers a way to clear the two flags.
 TEST_F(SidebarTest, EndGameClearsThePowerupFlags)
 {
     make();
