@@ -182,6 +182,29 @@ TEST_F(HighscoresModelTest, WithoutADataFolderNothingIsStoredAndNothingBreaks)
     EXPECT_TRUE(game().hasUnlockedAchievement(AchievementID::highscoreEntry));
 }
 
+// A plain file where the folder should be: the read and the write both fail.
+TEST_F(HighscoresModelTest, AFailedWriteStillListsTheNewResultAndUnlocks)
+{
+    QDir().mkpath(QFileInfo(test.dataFolderPath()).path());
+    QFile blocker(test.dataFolderPath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+
+    game().setPlayerName(QStringLiteral("Ada"));
+    game().storeCurrentResult();
+    EXPECT_EQ(names(game().bestTimeScores()), QStringList{"Ada"});
+    EXPECT_EQ(names(game().bestFailureScores()), QStringList{"Ada"});
+    EXPECT_TRUE(game().hasUnlockedAchievement(AchievementID::highscoreEntry));
+    EXPECT_TRUE(QFileInfo(test.dataFolderPath()).isFile());
+    ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(blocker.readAll(), "not a folder");
+
+    // The next rebuild reads the file that was never written.
+    game().reloadHighscoresForCurrentSettings();
+    EXPECT_TRUE(game().bestTimeScores().isEmpty());
+}
+
 TEST_F(HighscoresModelTest, AllStoredHighscoresAreInFileOrderAcrossSettings)
 {
     seed({stored("solo", "first", 9, 1, 1), stored("versus", "second", 1, 6, 9)});
