@@ -229,8 +229,9 @@ struct Number {
     {
         if (isInteger)
             return integer;
+        // -2^63 itself is refused here: a literal just beyond the range rounds to it.
         constexpr double limit = 9223372036854775808.0; // 2^63
-        if (!std::isfinite(real) || std::trunc(real) != real || real < -limit || real >= limit)
+        if (!std::isfinite(real) || std::trunc(real) != real || real <= -limit || real >= limit)
             return std::nullopt;
         return static_cast<qint64>(real);
     }

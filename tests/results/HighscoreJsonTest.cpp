@@ -111,6 +111,7 @@ TEST(HighscoreJson, RejectsMissingOrMistypedValues)
         {"\"amountCards\":2", "\"amountCards\":true"},
         {"\"amountCards\":2", "\"amountCards\":1e300"},                            // beyond 64 bits
         {"\"amountCards\":2", "\"amountCards\":99999999999999999999"},
+        {"\"amountCards\":2", "\"amountCards\":-9223372036854775809"},           // rounds to -2^63 as a double
         {"\"amountRounds\":3", "\"amountRounds\":3,\"winnerName\":5"},             // optional of the wrong type
         {"\"amountRounds\":3", "\"amountRounds\":3,\"secondPlayerScore\":\"1\""},
         {"0F3A4B5C-1D2E-4F60-8A9B-0C1D2E3F4A5B", "not-a-uuid"},
