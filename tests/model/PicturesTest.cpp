@@ -98,6 +98,23 @@ TEST(PictureFiles, DecodesAtMostCardSizeFillingTheSquare)
     EXPECT_EQ(PictureFiles::key(QStringLiteral("/x/cat.v2.png")), QStringLiteral("cat.v2"));
 }
 
+TEST(PictureList, LargePicturesOfFormatsThatDecodeWholeAllLoadSideBySide)
+{
+    // They share a memory budget while decoding; a broken file (of unknown size) takes all of it.
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 4; ++i) {
+        paths.append(dir.filePath(QStringLiteral("big%1.png").arg(i)));
+        ASSERT_TRUE(numberedPicture(i, {1200, 1000}).save(paths.last()));
+    }
+    paths.insert(2, dir.filePath(QStringLiteral("broken.png")));
+    writeFile(paths.at(2), "not a picture");
+    const QList<QImage> pictures = PictureList::ofFiles(paths).randomSelection(5, seededRandom(4));
+    ASSERT_EQ(pictures.size(), 4);
+    for (const QImage& picture : pictures)
+        EXPECT_EQ(picture.size(), QSize(512, 512));
+}
+
 TEST(PictureList, DecodesOnlyWhatTheSelectionNeedsAndSkipsBrokenPictures)
 {
     CountingList healthy(2000);
