@@ -1,5 +1,7 @@
 #include "results/HighscoreJson.h"
 
+#include "platform/TextCodes.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -168,58 +170,6 @@ bool validUtf8(std::string_view s)
     return true;
 }
 
-void appendUtf8(QByteArray& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.append(char(cp));
-    } else if (cp < 0x800) {
-        out.append(char(0xC0 | (cp >> 6)));
-        out.append(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.append(char(0xE0 | (cp >> 12)));
-        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.append(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (cp >> 18)));
-        out.append(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.append(char(0x80 | (cp & 0x3F)));
-    }
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Exactly the 8-4-4-4-12 hex form, either case.
-std::optional<QUuid> uuidOf(std::string_view text)
-{
-    if (text.size() != 36)
-        return std::nullopt;
-    char bytes[16];
-    int n = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (text[i] != '-')
-                return std::nullopt;
-            continue;
-        }
-        const int hi = hexValue(text[i]);
-        const int lo = hexValue(text[++i]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        bytes[n++] = char(hi * 16 + lo);
-    }
-    return QUuid::fromRfc4122(QByteArrayView(bytes, 16));
-}
-
 struct Number {
     bool isInteger = false; // written without fraction or exponent and within 64 bits
     qint64 integer = 0;
@@ -382,7 +332,7 @@ private:
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
                     return false;
                 }
-                appendUtf8(scratch, cp);
+                TextCodes::appendUtf8(scratch, cp);
                 break;
             }
             default:
@@ -397,7 +347,7 @@ private:
             return false;
         out = 0;
         for (int i = 0; i < 4; ++i) {
-            const int v = hexValue(*m_p++);
+            const int v = TextCodes::hexDigit(*m_p++);
             if (v < 0)
                 return false;
             out = out * 16 + char32_t(v);
@@ -562,7 +512,7 @@ private:
         if (!elapsed || !failed || !cards || !rounds || (kind(fFirstPlayerScore) == K::number && !first)
             || (kind(fSecondPlayerScore) == K::number && !second))
             return std::nullopt;
-        const auto id = uuidOf(values[fId].text);
+        const auto id = TextCodes::uuidFromText(values[fId].text);
         if (!id)
             return std::nullopt;
         const auto optionalText = [&](Field f) { return kind(f) == K::text ? std::optional<QString>(text(values[f].text)) : std::nullopt; };

@@ -1,5 +1,7 @@
 #include "online/client/OnlineProtocol.h"
 
+#include "platform/TextCodes.h"
+
 #include "online/client/ProtocolJson.h"
 
 #include <QStringList>
@@ -252,40 +254,6 @@ struct IsList<QList<T>> : std::true_type {};
 
 // ---- UUID and date text ----
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<QUuid> parseUuid(std::string_view s)
-{
-    if (s.size() != 36)
-        return std::nullopt;
-    std::array<char, 16> bytes{};
-    size_t out = 0;
-    for (size_t i = 0; i < 36;) {
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (s[i] != '-')
-                return std::nullopt;
-            ++i;
-            continue;
-        }
-        const int hi = hexDigit(s[i]);
-        const int lo = hexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0)
-            return std::nullopt;
-        bytes[out++] = static_cast<char>((hi << 4) | lo);
-        i += 2;
-    }
-    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), 16));
-}
-
 bool digits(std::string_view s, size_t at, size_t count, int& value)
 {
     value = 0;
@@ -446,7 +414,7 @@ bool readValue(JsonValue json, T& out, ReadFailure& failure)
     } else if constexpr (std::is_same_v<T, QUuid>) {
         if (json.kind() != JsonValue::Kind::String)
             return wrongForm(failure, "a UUID text");
-        const auto uuid = parseUuid(json.text());
+        const auto uuid = TextCodes::uuidFromText(json.text());
         if (!uuid)
             return wrongForm(failure, "a UUID text");
         out = *uuid;

@@ -1,5 +1,7 @@
 #include "online/client/ProtocolJson.h"
 
+#include "platform/TextCodes.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -8,39 +10,9 @@ namespace {
 // Deeper nesting than any message needs is refused before it can exhaust the stack.
 constexpr int maxDepth = 64;
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-void appendUtf8(std::string& s, char32_t c)
-{
-    if (c < 0x80) {
-        s.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        s.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        s.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
 }
 
 } // namespace
@@ -270,7 +242,7 @@ private:
             return fail("invalid \\u escape");
         char32_t v = 0;
         for (int i = 0; i < 4; ++i) {
-            const int h = hexValue(m_p[i]);
+            const int h = TextCodes::hexDigit(m_p[i]);
             if (h < 0)
                 return fail("invalid \\u escape");
             v = (v << 4) | static_cast<char32_t>(h);
@@ -373,7 +345,7 @@ private:
                         return fail("unpaired surrogate escape");
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 }
-                appendUtf8(m_text, cp);
+                TextCodes::appendUtf8(m_text, cp);
                 break;
             }
             default:
