@@ -1,4 +1,5 @@
 #include "app/AchievementBanner.h"
+#include "app/EaseInOut.h"
 
 #include "app/SoftShadow.h"
 #include "platform/Localization.h"
@@ -67,13 +68,7 @@ AchievementBanner::AchievementBanner(const Resources& resources, QWidget* parent
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(animationMilliseconds);
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(1.0);
-    QEasingCurve easeInOut(QEasingCurve::BezierSpline);
-    easeInOut.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    m_animation->setEasingCurve(easeInOut);
+    m_animation = makeEaseInOutAnimation(animationMilliseconds, this);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_presence = m_from + (m_to - m_from) * value.toReal();
         place();

@@ -1,4 +1,5 @@
 #include "app/MemoryCardView.h"
+#include "app/EaseInOut.h"
 
 #include "app/CardTurn.h"
 #include "app/SoftShadow.h"
@@ -181,13 +182,7 @@ MemoryCardView::MemoryCardView(const MemoryCard& card, qint64 index, bool remove
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 
-    m_animation = new QVariantAnimation(this);
-    m_animation->setDuration(animationMilliseconds);
-    m_animation->setStartValue(0.0);
-    m_animation->setEndValue(1.0);
-    QEasingCurve easeInOut(QEasingCurve::BezierSpline);
-    easeInOut.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    m_animation->setEasingCurve(easeInOut);
+    m_animation = makeEaseInOutAnimation(animationMilliseconds, this);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         const qreal t = value.toReal();
         const auto mix = [t](qreal a, qreal b) { return a + (b - a) * t; };

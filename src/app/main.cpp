@@ -14,6 +14,8 @@ int main(int argc, char** argv)
                              "Without one, run it under a virtual display: xvfb-run -a scripts/run\n");
         return 1;
     }
+    // Console lines read exactly as written, without the category's name in front.
+    qSetMessagePattern(QStringLiteral("%{message}"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquorin"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VELQUORIN_APP_ID));
