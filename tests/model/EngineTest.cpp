@@ -195,6 +195,33 @@ TEST_F(Engine, RoundsAdvanceUntilTheConfiguredNumberAndTheClockRunsThroughThem)
     EXPECT_TRUE(g.winnerText().isEmpty());
 }
 
+TEST_F(Engine, AVersusRoundIsOpenedByThePlayerWhoClearedTheLastOneAndCarriesTheScores)
+{
+    tp.settings.setInteger(QStringLiteral("AmountRounds"), 2);
+    MemoryGame& g = versusGame();
+    matchOnePair();
+    missOnce(); // Bo's turn; Bo clears the rest
+    g.setHasActivatedExtraTurnThisRound(true);
+    g.setHasUsedRevealPairThisMatch(true);
+    clearBoard();
+    ASSERT_EQ(g.currentRound(), 2);
+    EXPECT_EQ(g.headerText(), L("player_starts_round", {"Bo", "2"}));
+    EXPECT_EQ(g.currentPlayerIndex(), 1);
+    EXPECT_EQ(g.playerScores(), (QList<qint64>{1, 5}));
+    EXPECT_EQ(g.failedAttempts(), 1);
+    EXPECT_FALSE(g.hasActivatedExtraTurnThisRound()) << "cleared by every deal";
+    EXPECT_TRUE(g.hasUsedRevealPairThisMatch()) << "once per versus game";
+
+    // In solo play the reveal may be used again in every round.
+    g.setIsVersusMode(false);
+    g.setPlayerName(QStringLiteral("Ann"));
+    g.startNewGame();
+    g.setHasUsedRevealPairThisMatch(true);
+    clearBoard();
+    ASSERT_EQ(g.currentRound(), 2);
+    EXPECT_FALSE(g.hasUsedRevealPairThisMatch());
+}
+
 TEST_F(Engine, OneRoundEndsWithTheFirstClearedBoard)
 {
     MemoryGame& g = soloGame(1);
