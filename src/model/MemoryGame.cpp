@@ -50,7 +50,7 @@ MemoryGame::MemoryGame(const Platform& platform, RandomSource random, QObject* p
     loadAchievementsAtStart();
     loadWalletAtStart();
     m_hasActivatedExtraTurnThisRound = false;
-    // The bridge joins when the online client exists.
+    m_onlineBridge = std::make_unique<OnlineGameBridge>(*this);
     reloadHighscoresForCurrentSettings();
 }
 

@@ -22,9 +22,12 @@
 #include <optional>
 
 class CardShuffler;
+struct CreateRoomCardLayoutPayload;
 class ModalAlertQueue;
 class OnlineGameBridge;
 class SecureCreditsStore;
+struct VisibleCardState;
+struct VisibleGameState;
 
 // The one game model of the process. Its members are implemented by the subsystem that owns them:
 // src/model (state, deal, local engine, power-ups, picture sources, sounds), src/results (highscores,
@@ -251,6 +254,28 @@ public:
     // ==== end power-ups in play ====
 
     // ==== online (src/online/match) ====
+    // Moving between local play, the lobby, a room and a match.
+    void prepareForOnlineMatch(const QString& playerName);
+    void leaveOnlineMatchLocally();
+    void closeOnlineRoomLocally();
+    // The host's end of a match: the room, its board and the connection stay.
+    void endOnlineMatchButKeepRoom();
+    void applyOnlineRoomCode(const QString& code);
+    void applyOnlineError(const QString& text);
+    // One server match state: snapshot, header, turn, scores, highlights, sounds, then the board.
+    void applyOnlineState(const VisibleGameState& state);
+
+    // Room chat with report and a block list kept in the settings.
+    void sendOnlineChatMessage();
+    void reportOnlineChatMessage(const OnlineChatEntry& entry);
+    void blockOnlinePlayer(const QString& name);
+    void unblockOnlinePlayer(const QString& name);
+    void appendSystemChatMessage(const QString& text);
+    // The name this player chats and reports under; never empty.
+    QString onlineOwnPlayerNameForModeration() const;
+
+    // The layout proposed to the server for a new room or round, one entry per card in board order.
+    QList<CreateRoomCardLayoutPayload> onlineInitialCardLayout(const QString& deckName, qint64 deckSize) const;
     // ==== end online ====
 
 Q_SIGNALS:
@@ -510,6 +535,21 @@ private:
     // ==== end private: power-ups in play ====
 
     // ==== private: online (src/online/match) ====
+    // The bridge writes the client's connection, user count and chat into the published state.
+    friend class OnlineGameBridge;
+    friend struct MemoryGameOnlineTestAccess;
+    // The online branch of handleCardSelection: asks the server to turn the card when the rules allow.
+    void handleOnlineCardSelection(const MemoryCard& card);
+    // An online power-up activation, sent through the bridge's client.
+    void sendOnlinePowerupActivation(PowerupID powerup);
+    void rebuildOnlineCards(const QList<VisibleCardState>& serverCards);
+    // The picture for a server image key; `sourcePictures` is read on first need and kept for the rebuild.
+    std::optional<QImage> imageForOnlineKey(const QString& key, std::optional<PictureList>& sourcePictures);
+    std::optional<QImage> localImageForDeckKey(const QString& key) const;
+    static std::optional<QImage> onlineIndexedImage(const PictureList& pictures, const QString& key);
+    static QString onlineWinnerText(const VisibleGameState& state);
+    void stopGameTimerForOnlineState();
+    QList<MemoryCard> makePreviewCardsForOnlineRoom(const QString& deckName, qint64 pairCount) const;
     // ==== end private: online ====
 
     Platform m_platform;

@@ -78,7 +78,7 @@ void MemoryGame::handleCardSelection(const MemoryCard& card)
         flipCard(card);
         return;
     }
-    // Online choices follow the server's rules; they arrive with the online match.
+    handleOnlineCardSelection(card);
 }
 
 void MemoryGame::flipCard(const MemoryCard& card)

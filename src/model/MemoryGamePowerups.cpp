@@ -50,7 +50,8 @@ void MemoryGame::activateExtraTurnsPowerupIfPossible()
     }
     spendPowerup(PowerupID::extraTurn);
     setHasActivatedExtraTurnThisRound(true);
-    // The server's next match state shows the effect; the model has no online bridge to send through yet.
+    // The server's next match state shows the effect.
+    sendOnlinePowerupActivation(PowerupID::extraTurn);
 }
 
 void MemoryGame::activateRevealPairPowerupIfPossible()
@@ -68,7 +69,8 @@ void MemoryGame::activateRevealPairPowerupIfPossible()
         }
         spendPowerup(PowerupID::revealPair);
         recordRevealPairUsed();
-        // The server reveals and reports the use in its state; the model has no online bridge to send through yet.
+        // The server reveals and reports the use in its state.
+        sendOnlinePowerupActivation(PowerupID::revealPair);
         return;
     }
 
