@@ -257,6 +257,21 @@ TEST_F(BridgeTest, EveryServerStateEndsInTheRoomAndARemovalOnTheServersSideChang
     EXPECT_EQ(game->cards().size(), 12);
 }
 
+TEST_F(BridgeTest, AfterABanOnlyTheConnectionStateFollowsTheClient)
+{
+    connectAs();
+    joinRoom();
+    serverSends(ServerMessage::stateUpdate(matchState(hiddenBoard())));
+    serverSends(ServerMessage::error({QStringLiteral("player_banned"), QStringLiteral("banned"), {}}));
+    tp.scheduler.runPending(); // the ban alert, then the client's own disconnect
+    deliver();
+    EXPECT_EQ(tp.alerts.shown.size(), 1);
+    EXPECT_EQ(game->onlineConnectionState().kind(), Kind::Disconnected);
+    EXPECT_EQ(game->gameMode(), GameMode::online);
+    EXPECT_TRUE(game->onlineMatch().has_value());
+    EXPECT_EQ(game->cards().size(), 12);
+}
+
 TEST_F(BridgeTest, ANewRoomProposesTheModelsCardLayout)
 {
     connectAs();
