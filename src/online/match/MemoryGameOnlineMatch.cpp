@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 #include <algorithm>
@@ -216,11 +217,16 @@ void MemoryGame::rebuildOnlineCards(const QList<VisibleCardState>& serverCards)
 {
     const QImage placeholder = placeholderPicture();
     std::optional<PictureList> sourcePictures;
+    // The two cards of a pair turned up together are looked up once.
+    QHash<QString, std::optional<QImage>> lookedUp;
     QList<MemoryCard> cards;
     cards.reserve(serverCards.size());
     for (const VisibleCardState& server : serverCards) {
         const QString key = server.imageKey.value_or(QString());
-        const std::optional<QImage> picture = imageForOnlineKey(key, sourcePictures);
+        auto found = lookedUp.find(key);
+        if (found == lookedUp.end())
+            found = lookedUp.insert(key, imageForOnlineKey(key, sourcePictures));
+        const std::optional<QImage> picture = *found;
         qCDebug(lcVelquorin).noquote() << QStringLiteral("[CLIENT] visibleCard id=") + QString::number(server.id) +
                                               QStringLiteral(" key=") + key + QStringLiteral(" faceUp=") +
                                               yesNo(server.isFaceUp) + QStringLiteral(" matched=") +

@@ -31,7 +31,8 @@ public:
     ~OnlineGameBridge() override;
 
     // Never replaced; the online views call it directly for rooms, the room list and rematches.
-    OnlineGameClient& client() const { return *m_client; }
+    OnlineGameClient& client() { return *m_client; }
+    const OnlineGameClient& client() const { return *m_client; }
 
     // Enters online play under `playerName` and opens a new connection to `serverURL`.
     void connect(const QUrl& serverURL, const QString& playerName);

@@ -264,9 +264,13 @@ TEST_F(MatchStateTest, AKeyOnTheBoardReusesItsPictureWithoutReadingFiles)
     const qint64 shown = game->cards().at(0).image.cacheKey();
     ASSERT_TRUE(QFile::remove(resources.filePath(QStringLiteral("Cards/Animals/p06.png"))));
     game->applyOnlineState(
-        matchState({card(0, true, false, QStringLiteral("p06")), card(1, true, false, QStringLiteral("p06"))}));
+        matchState({card(0, true, false, QStringLiteral("p06")), card(1, true, false, QStringLiteral("p06")),
+                    card(2, true, false, QStringLiteral("p07")), card(3, true, false, QStringLiteral("p07"))}));
     EXPECT_EQ(game->cards().at(0).image.cacheKey(), shown);
     EXPECT_EQ(game->cards().at(1).image.cacheKey(), shown);
+    // A pair new to the board shares one picture.
+    EXPECT_EQ(pictureNumber(game->cards().at(2).image), 7);
+    EXPECT_EQ(game->cards().at(2).image.cacheKey(), game->cards().at(3).image.cacheKey());
 }
 
 TEST_F(MatchStateTest, EachCardWritesAConsoleLine)
