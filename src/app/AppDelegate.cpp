@@ -202,9 +202,9 @@ void AppDelegate::applicationWillTerminate()
     settings().setInteger(kGameIsActive, 0);
     if (!m_game || !m_game->onlineBridge())
         return;
-    if (m_game->onlineConnectionState().roomCode()) {
-        // In a room or a match the bridge says goodbye ("leave_room") here once the online client exists.
-    }
+    // In a room or a match the bridge says goodbye ("leave_room") at once; nothing is awaited.
+    if (m_game->onlineConnectionState().roomCode())
+        m_game->onlineBridge()->disconnect();
 }
 
 QSize AppDelegate::windowSizeForCurrentLayout(qint64 amountCards)

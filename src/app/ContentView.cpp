@@ -1,5 +1,8 @@
 #include "app/ContentView.h"
 
+#include "online/client/OnlineGameClient.h"
+#include "online/match/OnlineGameBridge.h"
+
 #include "app/AchievementBanner.h"
 #include "app/CardBoardView.h"
 #include "app/ContentViewState.h"
@@ -230,6 +233,5 @@ void ContentView::refreshRoomList()
         return;
     if (!m_game.onlineBridge())
         return;
-    // Connecting or connected in the lobby: the online client's list-rooms request is sent here once
-    // the client exists.
+    m_game.onlineBridge()->client().listRooms();
 }
