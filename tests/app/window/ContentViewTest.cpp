@@ -176,10 +176,10 @@ TEST_F(ContentFixture, SheetsFollowTheirFlagsAsWindowModalDialogs)
     }
 }
 
-TEST_F(ContentFixture, RoomListRefreshSendsNothingWithoutAnOnlineClient)
+TEST_F(ContentFixture, RoomListRefreshRepeatsInTheLobbyUntilTheViewGoes)
 {
-    // Connected in the online lobby the refresh ticks every 10 s; until the client exists it has nothing
-    // to send, and it must not disturb the game.
+    // In the online lobby the refresh ticks every 10 s (the client's socket is closed here, so the
+    // request goes nowhere) and it must not disturb the game.
     MemoryGameTestAccess::setGameMode(*game, GameMode::online);
     MemoryGameTestAccess::setConnection(*game, OnlineConnectionState::connected());
     platform.scheduler.advance(35s);
