@@ -92,6 +92,7 @@ void BlockedPlayersSheet::rebuildRows()
         connect(row.unblock, &QPushButton::clicked, this, [this, name] { m_game.unblockOnlinePlayer(name); });
         line->addWidget(row.unblock);
         m_rowsLayout->insertWidget(position++, row.widget);
+        row.widget->show();
         m_rows.append(row);
     }
 }

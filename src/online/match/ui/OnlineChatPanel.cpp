@@ -164,6 +164,7 @@ void OnlineChatPanel::rebuildRows()
     for (const OnlineChatEntry& entry : visible) {
         Row row{entry, makeRow(entry, m_rowsHost)};
         m_rowsLayout->insertWidget(position++, row.widget);
+        row.widget->show(); // now, not on the next turn, so the list can be measured at once
         m_rows.append(row);
     }
     // Only a change of the number of lines scrolls.
@@ -262,7 +263,11 @@ void OnlineChatPanel::syncBlockedSheetOnScreen(bool onScreen)
         auto* sheet = new BlockedPlayersSheet(m_game, this);
         sheet->setAttribute(Qt::WA_DeleteOnClose);
         sheet->setWindowModality(Qt::WindowModal);
-        connect(sheet, &QDialog::finished, this, [this] { m_view.setShowingBlockedPlayersSheet(false); });
+        connect(sheet, &QDialog::finished, this, [this] {
+            // Forgotten at once, so that the flag can open a new sheet before this one is deleted.
+            m_blockedSheet = nullptr;
+            m_view.setShowingBlockedPlayersSheet(false);
+        });
         m_blockedSheet = sheet;
         sheet->open();
     } else if (!wanted && m_blockedSheet) {

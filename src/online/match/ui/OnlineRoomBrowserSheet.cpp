@@ -345,6 +345,8 @@ void OnlineRoomBrowserSheet::rebuildRows()
         m_listLayout->insertWidget(position++, row.widget);
         m_listLayout->insertWidget(position++, line);
         m_rowWidgets << row.widget << line;
+        row.widget->show();
+        line->show();
         m_rows.append(row);
     }
 }
@@ -363,6 +365,7 @@ QWidget* OnlineRoomBrowserSheet::makeRow(const RoomListEntry& room, QWidget* par
     if (room.isPrivate) {
         auto* badge = new QLabel(row);
         badge->setObjectName(QStringLiteral("lockBadge"));
+        badge->setTextFormat(Qt::PlainText);
         badge->setPixmap(DashboardStyle::symbol(m_game.platform().resources, QStringLiteral("lock.fill"), 11, Qt::white,
                                                 devicePixelRatioF()));
         badge->setStyleSheet(QStringLiteral("QLabel#lockBadge { background: rgba(255, 59, 48, 0.55);"
