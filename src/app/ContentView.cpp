@@ -9,6 +9,8 @@
 #include "app/SidebarView.h"
 #include "app/StartDashboardView.h"
 #include "model/MemoryGame.h"
+#include "online/match/ui/OnlineChatPanel.h"
+#include "online/match/ui/OnlineRoomBrowserSheet.h"
 #include "results/ui/AchievementsOverviewSheet.h"
 #include "results/ui/PowerupStoreView.h"
 
@@ -34,6 +36,7 @@ ContentView::ContentView(MemoryGame& game, std::function<void()> applyWindowSize
     m_sidebar = new SidebarView(m_game, *m_state, this);
     m_main = new QStackedWidget(this);
     m_board = new CardBoardView(m_game, m_main);
+    m_board->chatPanelSlot()->addWidget(new OnlineChatPanel(m_game, *m_state));
     auto* dashboard = new StartDashboardView(m_game, *m_state, m_main);
     m_dashboard = dashboard;
     m_main->addWidget(m_board);
@@ -216,9 +219,10 @@ void ContentView::syncSheets()
         m_achievementsSheet, m_state->showingAchievements(),
         [this] { return new AchievementsOverviewSheet(m_game, this); },
         [this] { m_state->setShowingAchievements(false); });
-    // The room browser comes with the online client; until then the sheet is empty.
+    // The room browser lists and joins through the bridge's client, so it needs the bridge.
     syncSheet(
-        m_roomBrowserSheet, m_state->showingRoomBrowser(), [this] { return new QDialog(this); },
+        m_roomBrowserSheet, m_state->showingRoomBrowser() && m_game.onlineBridge(),
+        [this] { return new OnlineRoomBrowserSheet(m_game, m_game.onlineBridge()->client(), *m_state, this); },
         [this] { m_state->setShowingRoomBrowser(false); });
 }
 

@@ -150,7 +150,7 @@ TEST_F(ContentFixture, SheetsFollowTheirFlagsAsWindowModalDialogs)
         {&ContentViewState::setShowingPowerupStore, &ContentViewState::showingPowerupStore, "PowerupStoreView"},
         {&ContentViewState::setShowingAchievements, &ContentViewState::showingAchievements,
          "AchievementsOverviewSheet"},
-        {&ContentViewState::setShowingRoomBrowser, &ContentViewState::showingRoomBrowser, "QDialog"},
+        {&ContentViewState::setShowingRoomBrowser, &ContentViewState::showingRoomBrowser, "OnlineRoomBrowserSheet"},
     };
     for (const Case& c : cases) {
         ContentViewState& state = view->state();

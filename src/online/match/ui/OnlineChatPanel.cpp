@@ -142,6 +142,11 @@ OnlineChatPanel::OnlineChatPanel(MemoryGame& game, ContentViewState& view, QWidg
 
 OnlineChatPanel::~OnlineChatPanel() = default;
 
+BlockedPlayersSheet* OnlineChatPanel::blockedPlayersSheet() const
+{
+    return m_blockedSheet;
+}
+
 void OnlineChatPanel::syncDraft()
 {
     const QString& draft = m_game.onlineChatDraft();

@@ -49,7 +49,7 @@ public:
     QLineEdit* draftField() const { return m_draft; }
     QToolButton* emojiButton() const { return m_emojiButton; }
     QPushButton* sendButton() const { return m_send; }
-    BlockedPlayersSheet* blockedPlayersSheet() const { return m_blockedSheet; }
+    BlockedPlayersSheet* blockedPlayersSheet() const;
     struct Row {
         OnlineChatEntry entry;
         QWidget* widget = nullptr;
