@@ -3,6 +3,7 @@
 #include "app/ContentViewState.h"
 #include "app/DashboardStyle.h"
 #include "model/MemoryGame.h"
+#include "online/match/ui/EndGameSidebarAction.h"
 #include "platform/Localization.h"
 
 #include <QEvent>
@@ -189,15 +190,11 @@ SidebarView::SidebarView(MemoryGame& game, ContentViewState& state, QWidget* par
     m_endGameSlot = new QVBoxLayout;
     m_endGameSlot->setSpacing(10);
     m_endGameSlot->setContentsMargins(0, 10, 0, 0);
-    m_endGameButton = actionButton("end_game");
-    m_endGameButton->setObjectName(QStringLiteral("endGameButton"));
-    Style::styleBorderedButton(*m_endGameButton, Style::red());
-    m_endGameSlot->addWidget(m_endGameButton, 0, Qt::AlignLeft);
+    m_endGameSlot->addWidget(new EndGameSidebarAction(m_game, m_state), 0, Qt::AlignLeft);
     column->addLayout(m_endGameSlot);
 
     connect(m_storeButton, &QPushButton::clicked, this, [this] { m_state.setShowingPowerupStore(true); });
     connect(m_achievementsButton, &QPushButton::clicked, this, [this] { m_state.setShowingAchievements(true); });
-    connect(m_endGameButton, &QPushButton::clicked, this, &SidebarView::endGame);
     connect(m_extraTurnButton, &QPushButton::clicked, &m_game, &MemoryGame::activateExtraTurnsPowerupIfPossible);
     connect(m_revealPairButton, &QPushButton::clicked, &m_game, &MemoryGame::activateRevealPairPowerupIfPossible);
 
@@ -282,17 +279,6 @@ void SidebarView::refresh()
     m_revealPairCount->setText(
         Localization::format(QStringLiteral("reveal_pair_inventory_format"), {QString::number(reveals)}));
     m_revealPairButton->setEnabled(m_game.isGameActive() && !m_game.hasUsedRevealPairThisMatch());
-
-    m_endGameButton->setVisible(m_game.isGameActive());
-}
-
-void SidebarView::endGame()
-{
-    m_game.setHasActivatedExtraTurnThisRound(false);
-    m_game.setHasUsedRevealPairThisMatch(false);
-    // The online ends (leave, or keep the room as host) come with the online controls.
-    if (m_game.gameMode() != GameMode::online)
-        m_game.endGame();
 }
 
 bool SidebarView::event(QEvent* event)

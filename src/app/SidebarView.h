@@ -25,7 +25,7 @@ public:
 
     static bool canShowStoreButton(const MemoryGame& game);
 
-    // The column's own action area, below the end-game button.
+    // The end-game block's place at the foot of the column.
     QVBoxLayout* endGameSidebarAction() const { return m_endGameSlot; }
 
 protected:
@@ -34,7 +34,6 @@ protected:
 
 private:
     void refresh();
-    void endGame();
     void placeLogo();
     void watchAncestors();
 
@@ -61,5 +60,4 @@ private:
     QPushButton* m_storeButton = nullptr;
     QPushButton* m_achievementsButton = nullptr;
     QVBoxLayout* m_endGameSlot = nullptr;
-    QPushButton* m_endGameButton = nullptr;
 };

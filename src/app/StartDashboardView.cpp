@@ -6,6 +6,7 @@
 #include "app/HighlightedNameField.h"
 #include "app/RoundedPanel.h"
 #include "model/MemoryGame.h"
+#include "online/match/ui/OnlineLobbyControls.h"
 #include "platform/Alerts.h"
 #include "platform/Localization.h"
 
@@ -83,6 +84,7 @@ StartDashboardView::StartDashboardView(MemoryGame& game, ContentViewState& state
     m_onlineColumn->setContentsMargins(0, 0, 0, 0);
     m_onlineColumn->setSpacing(18);
     m_onlineColumn->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_onlineColumn->addWidget(new OnlineLobbyControls(m_game, m_state));
     columns->addWidget(right, 0, Qt::AlignTop);
     columns->addStretch();
     outer->addLayout(columns, 1);

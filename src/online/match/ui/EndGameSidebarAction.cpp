@@ -5,6 +5,7 @@
 #include "model/MemoryGame.h"
 #include "online/client/OnlineGameClient.h"
 #include "online/match/OnlineGameBridge.h"
+#include "online/match/ui/FittedButtonText.h"
 #include "online/match/ui/OnlineControlRules.h"
 #include "platform/Localization.h"
 
@@ -17,6 +18,7 @@ namespace Style = DashboardStyle;
 namespace {
 
 const QColor orange(0xFF, 0x95, 0x00);
+constexpr int sidePadding = 6;
 
 QString rgba(QColor color, qreal opacity)
 {
@@ -24,12 +26,15 @@ QString rgba(QColor color, qreal opacity)
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alphaF());
 }
 
-// A flat 160-wide button on a rounded fill; its look stays the same while disabled.
+// A flat button on a rounded fill, 160 wide unless its text needs more of the column; its look stays
+// the same while disabled.
 QPushButton* rematchButton(const char* key)
 {
     auto* button = new QPushButton(Localization::text(key));
     button->setFont(Style::font(16, QFont::DemiBold));
-    button->setFixedWidth(160);
+    button->setMinimumWidth(160);
+    button->setMaximumWidth(ContentViewState::leftPanelWidth);
+    fitButtonText(*button, 16, ContentViewState::leftPanelWidth - 2 * sidePadding);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -37,8 +42,9 @@ QPushButton* rematchButton(const char* key)
 void fillButton(QPushButton& button, const QString& fill, const QString& text)
 {
     button.setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
-                                        " padding: 8px 0px; }")
-                             .arg(fill, text));
+                                        " padding: 8px %3px; }")
+                             .arg(fill, text)
+                             .arg(sidePadding));
 }
 
 } // namespace
@@ -120,6 +126,7 @@ void EndGameSidebarAction::refresh()
     m_answerGroup->setVisible(answer);
     m_requestButton->setVisible(!answer);
     m_requestButton->setText(Localization::text(requested ? "waiting_for_rematch_button" : "request_rematch_button"));
+    fitButtonText(*m_requestButton, 16, ContentViewState::leftPanelWidth - 2 * sidePadding);
     m_requestButton->setEnabled(!requested);
     fillButton(*m_requestButton, requested ? rgba(orange, 0.9) : rgba(Style::gray(), 0.18), QStringLiteral("palette(text)"));
 }

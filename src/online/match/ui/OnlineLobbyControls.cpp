@@ -8,6 +8,7 @@
 #include "online/client/OnlineGameClient.h"
 #include "online/client/ServerEndpoint.h"
 #include "online/match/OnlineGameBridge.h"
+#include "online/match/ui/FittedButtonText.h"
 #include "online/match/ui/OnlineControlRules.h"
 #include "platform/Alerts.h"
 #include "platform/Localization.h"
@@ -27,6 +28,10 @@ using Kind = OnlineConnectionState::Kind;
 
 namespace {
 
+constexpr int boxWidth = 380;
+constexpr int boxPadding = 16;
+constexpr int rowSpacing = 10;
+
 QPushButton* prominentButton(const char* key)
 {
     auto* button = new QPushButton(Localization::text(key));
@@ -44,6 +49,8 @@ QPushButton* borderedButton(const char* key, int pixelSize)
     auto* button = new QPushButton(Localization::text(key));
     button->setFont(Style::font(pixelSize, QFont::DemiBold));
     Style::styleBorderedButton(*button);
+    // Narrower sides than the ordinary buttons, so that the room row fits the box.
+    button->setStyleSheet(button->styleSheet() + QStringLiteral("QPushButton { padding: 4px 6px; }"));
     return button;
 }
 
@@ -97,9 +104,9 @@ OnlineLobbyControls::OnlineLobbyControls(MemoryGame& game, ContentViewState& sta
 
     auto* box = new RoundedPanel(Style::green(0.05), 14);
     box->setObjectName(QStringLiteral("onlineBox"));
-    box->setFixedWidth(380);
+    box->setFixedWidth(boxWidth);
     auto* boxRows = new QVBoxLayout(box);
-    boxRows->setContentsMargins(16, 16, 16, 16);
+    boxRows->setContentsMargins(boxPadding, boxPadding, boxPadding, boxPadding);
     boxRows->setSpacing(12);
     boxRows->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     boxRows->addWidget(Style::plainLabel(Localization::text("online_title"), Style::font(16, QFont::Bold)));
@@ -174,7 +181,7 @@ QWidget* OnlineLobbyControls::buildControls()
     rows->addWidget(connection);
 
     auto* room = new QHBoxLayout;
-    room->setSpacing(10);
+    room->setSpacing(rowSpacing);
     m_privateRoom = new QCheckBox(Localization::text("private_room_toggle"));
     m_privateRoom->setObjectName(QStringLiteral("privateRoomCheckbox"));
     m_privateRoom->setFont(Style::font(13, QFont::DemiBold));
@@ -216,6 +223,10 @@ void OnlineLobbyControls::refresh()
     if (inRoom)
         roomKey = OnlineControlRules::isCurrentUserHost(m_game, m_state) ? "close_room_button" : "leave_room_button";
     m_roomButton->setText(Localization::text(roomKey));
+    // The two room buttons share what the switch leaves of the box's inner width.
+    const int buttonText = (boxWidth - 2 * boxPadding - m_privateRoom->sizeHint().width() - 2 * rowSpacing) / 2 - 14;
+    fitButtonText(*m_roomButton, 13, buttonText);
+    fitButtonText(*m_openRoomsButton, 13, buttonText);
     m_roomButton->setEnabled(!disconnected);
     m_openRoomsButton->setEnabled(!disconnected);
 
