@@ -75,10 +75,13 @@ TEST_F(EndGameTest, AGuestLeavesAPublicMatchAndMayRejoinOnceBackInTheLobby)
     ASSERT_EQ(game->onlineConnectionState(), OnlineConnectionState::connected());
     EXPECT_TRUE(enabled("rejoinButton"));
 
-    // While disconnected it waits, disabled; while in another room it stays hidden.
-    Access::setConnection(*game, OnlineConnectionState::disconnected());
-    EXPECT_TRUE(shown("rejoinButton"));
-    EXPECT_FALSE(enabled("rejoinButton"));
+    // While disconnected or connecting again it waits, disabled; while in another room it stays hidden.
+    for (const OnlineConnectionState& waiting :
+         {OnlineConnectionState::disconnected(), OnlineConnectionState::connecting()}) {
+        Access::setConnection(*game, waiting);
+        EXPECT_TRUE(shown("rejoinButton"));
+        EXPECT_FALSE(enabled("rejoinButton"));
+    }
     Access::setConnection(*game, OnlineConnectionState::inRoom(QStringLiteral("ROOM9")));
     EXPECT_FALSE(shown("rejoinButton"));
     Access::setConnection(*game, OnlineConnectionState::connected());

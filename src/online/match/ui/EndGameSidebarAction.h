@@ -16,12 +16,11 @@ class EndGameSidebarAction final : public QWidget {
 public:
     EndGameSidebarAction(MemoryGame& game, ContentViewState& state, QWidget* parent = nullptr);
 
+private:
     void endGame();
     // Accepting a request is asking for the rematch too.
     void requestRematch();
     void declineRematch();
-
-private:
     void refresh();
 
     MemoryGame& m_game;

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Style = DashboardStyle;
 using Light = OnlineControlRules::StatusLight;
 using Kind = OnlineConnectionState::Kind;
@@ -213,7 +215,8 @@ void OnlineLobbyControls::refresh()
 
     m_connectButton->setText(Localization::text(disconnected ? "connect_button" : "leave_button"));
     m_rejoinButton->setVisible(OnlineControlRules::canRejoinMatch(m_game, m_state));
-    m_rejoinButton->setEnabled(!disconnected);
+    // Not while connecting either: a join sent before the socket is open is lost, and the button with it.
+    m_rejoinButton->setEnabled(kind == Kind::Connected);
     m_statusLight->setColor(lightColor(OnlineControlRules::statusLight(m_game)));
     m_statusText->setText(OnlineControlRules::connectionIndicatorText(m_game));
 

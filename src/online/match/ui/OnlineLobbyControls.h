@@ -34,6 +34,7 @@ class OnlineLobbyControls final : public QWidget {
 public:
     OnlineLobbyControls(MemoryGame& game, ContentViewState& state, QWidget* parent = nullptr);
 
+private:
     // The actions of the buttons.
     void connectOrLeave();
     void rejoinMatch();
@@ -46,7 +47,6 @@ public:
     void showIPhotoOnlineNotSupportedAlert();
     void showCustomFolderOnlineNotSupportedAlert();
 
-private:
     QWidget* buildControls();
     void showWarning(const char* messageKey, const char* informativeKey);
     void refresh();
