@@ -294,11 +294,29 @@ TEST_F(LobbyControlsTest, TheNameFieldEditsTheOnlineNameAndFollowsIt)
     EXPECT_EQ(field.text(), QStringLiteral("Bob"));
 }
 
-TEST_F(LobbyControlsTest, TheHighscoresButtonOpensTheServicePage)
+TEST_F(LobbyControlsTest, TheHighscoresButtonOpensTheStoredPageOrTheDefaultAndNothingElse)
 {
-    const QString stored = QStringLiteral("https://scores.example.test/extern/velquorin/online-highscores.html");
-    tp.settings.setText(QString::fromLatin1(ServerEndpoint::highscoresURLKey), stored);
-    click("onlineHighscoresButton");
-    ASSERT_EQ(tp.workspace.opened.size(), 1);
-    EXPECT_EQ(tp.workspace.opened.last(), QUrl(stored));
+    const QString key = QString::fromLatin1(ServerEndpoint::highscoresURLKey);
+    const QString page = QStringLiteral("https://scores.example.test/extern/velquorin/online-highscores.html");
+    struct Case {
+        std::optional<QString> stored;
+        std::optional<QUrl> opened;
+    };
+    const Case cases[] = {
+        {std::nullopt, ServerEndpoint::defaultHighscoresURL()},
+        {page, QUrl(page)},
+        {QStringLiteral("http://scores.example.test/page.html"), std::nullopt},
+        {QStringLiteral("https:///no-host"), std::nullopt},
+        {QStringLiteral("not a url at all %%"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(QStringLiteral("(absent)")).toStdString());
+        if (c.stored)
+            tp.settings.setText(key, *c.stored);
+        else
+            tp.settings.remove(key);
+        tp.workspace.opened.clear();
+        click("onlineHighscoresButton");
+        EXPECT_EQ(tp.workspace.opened, c.opened ? QList<QUrl>{*c.opened} : QList<QUrl>{});
+    }
 }

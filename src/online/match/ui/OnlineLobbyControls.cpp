@@ -319,10 +319,14 @@ void OnlineLobbyControls::openRooms()
 
 void OnlineLobbyControls::openOnlineHighscores()
 {
-    // A stored address that is not an https URL with a host gives way to the service's own page.
-    const QUrl url = ServerEndpoint::highscoresURL(m_game.platform().settings);
-    if (url.isValid())
-        m_game.platform().workspace.open(url);
+    // No stored address means the service's own page; a stored one that the endpoint rules refuse
+    // (not https with a host) opens nothing.
+    const Settings& settings = m_game.platform().settings;
+    const QString stored = settings.text(QString::fromLatin1(ServerEndpoint::highscoresURLKey)).trimmed();
+    const QUrl url = ServerEndpoint::highscoresURL(settings);
+    if (!stored.isEmpty() && url != QUrl(stored, QUrl::StrictMode))
+        return;
+    m_game.platform().workspace.open(url);
 }
 
 void OnlineLobbyControls::showWarning(const char* messageKey, const char* informativeKey)
