@@ -2,6 +2,7 @@
 // and the start-up of the model and the main window to its first painted frame.
 #include "app/AppDelegate.h"
 #include "app/CardBoardView.h"
+#include "app/CardTurn.h"
 #include "app/ContentView.h"
 #include "app/MemoryCardView.h"
 #include "model/MemoryGame.h"
@@ -176,6 +177,44 @@ void BM_PaintBoard(benchmark::State& state)
 }
 // The argument: how many cards are mid-turn.
 BENCHMARK(BM_PaintBoard)->Arg(6)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// One card of the board's size caught mid-turn, and the resampling alone; the argument is the
+// animation's time in milliseconds.
+void BM_PaintTurningCard(benchmark::State& state)
+{
+    MemorySettings settings;
+    QWidget host;
+    host.resize(220, 220);
+    MemoryCard card = fortyCards().first();
+    card.isMatched = false;
+    auto* view = new MemoryCardView(card, 0, false, settings, QImage(), &host);
+    view->setCellGeometry(QRectF(44, 44, 132, 132));
+    card.isFaceUp = true;
+    view->setCard(card, 0, false);
+    view->animation()->pause();
+    view->animation()->setCurrentTime(int(state.range(0)));
+    QImage frame(host.size(), QImage::Format_ARGB32_Premultiplied);
+    host.render(&frame);
+    for (auto _ : state) {
+        frame.fill(Qt::white);
+        view->render(&frame, view->pos());
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["angle"] = view->presentedPose().angle;
+}
+BENCHMARK(BM_PaintTurningCard)->Arg(120)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_TurnImage(benchmark::State& state)
+{
+    QImage face(148, 148, QImage::Format_ARGB32_Premultiplied);
+    face.fill(QColor(20, 120, 160));
+    const qreal angle = qreal(state.range(0));
+    for (auto _ : state) {
+        const TurnedImage turned = turnImage(face, angle, false, 3 * 132);
+        benchmark::DoNotOptimize(turned.image.constBits());
+    }
+}
+BENCHMARK(BM_TurnImage)->Arg(40)->Arg(140)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintBackgroundOnly(benchmark::State& state)
 {

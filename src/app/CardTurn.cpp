@@ -6,8 +6,12 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
-// Two premultiplied pixels mixed with weights a + b = 256.
+// Two premultiplied pixels mixed with weights a + b <= 256.
 inline quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b)
 {
     quint32 t = ((x & 0xff00ff) * a + (y & 0xff00ff) * b) >> 8;
@@ -15,6 +19,35 @@ inline quint32 mix(quint32 x, quint32 a, quint32 y, quint32 b)
     x = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
     x &= 0xff00ff00;
     return x | t;
+}
+
+// A weight repeated over the four channels of a pixel, for the vector mix.
+inline quint64 spread(quint32 weight)
+{
+    return quint64(weight) * 0x0001000100010001ull;
+}
+
+// out[i] = mix(x[i], a[i], y[i], b[i]) for count pixels; the weights are spread().
+void mixLine(quint32* out, const quint32* x, const quint64* a, const quint32* y, const quint64* b, int count)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    // The same arithmetic four pixels at a time: 16-bit channels, truncated by the same shift.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
+        const __m128i py = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+        const auto weights = [](const quint64* w) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w)); };
+        const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), weights(a + i)),
+                                         _mm_mullo_epi16(_mm_unpacklo_epi8(py, zero), weights(b + i)));
+        const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), weights(a + i + 2)),
+                                         _mm_mullo_epi16(_mm_unpackhi_epi8(py, zero), weights(b + i + 2)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = mix(x[i], quint32(a[i] & 0xffff), y[i], quint32(b[i] & 0xffff));
 }
 } // namespace
 
@@ -45,68 +78,79 @@ TurnedImage turnImage(const QImage& sourceImage, qreal angleDegrees, bool mirror
 
     TurnedImage result;
     result.image = QImage(right - left, 2 * half, QImage::Format_ARGB32_Premultiplied);
-    result.image.fill(Qt::transparent);
     result.topLeft = QPoint(left, -half);
+    const int outWidth = result.image.width();
+    const int outHeight = result.image.height();
 
-    const auto* pixels = reinterpret_cast<const quint32*>(source.constBits());
-    const qsizetype stride = source.bytesPerLine() / 4;
-    auto* out = reinterpret_cast<quint32*>(result.image.bits());
-    const qsizetype outStride = result.image.bytesPerLine() / 4;
-
-    // Per column: where it samples the source and how fast it walks down it.
-    struct Column {
-        int x0 = 0;
-        quint32 fx = 0;
-        bool leftInside = false;
-        bool rightInside = false;
-        int firstRow = 1;
-        int lastRow = 0;
-        qint64 step = 0; // source rows per result row, 16.16 fixed point
-        qint64 sy = 0;   // the source row of the next result row, 16.16 fixed point
-    };
-    std::vector<Column> columns(size_t(result.image.width()));
-    for (int column = 0; column < result.image.width(); ++column) {
+    // Bilinear sampling is separable: first every source row is resampled to the result's columns,
+    // then every column is stretched vertically. That is two mixes a pixel instead of three, with no
+    // edge tests in the inner loops, and the same samples as a direct 2-D bilinear lookup.
+    // Per column: the two source pixels it mixes, their weights (zero outside the source or the
+    // outline), and how it walks down the intermediate picture (16.16 fixed point).
+    const size_t columns = size_t(outWidth);
+    std::vector<int> leftIndex(columns, 0), rightIndex(columns, 0);
+    std::vector<quint64> leftWeight(columns, 0), rightWeight(columns, 0);
+    std::vector<qint64> step(columns, 0), sy(columns, 0);
+    for (int column = 0; column < outWidth; ++column) {
         const qreal x = left + column + 0.5;
         const qreal denominator = c + x * k;
         const qreal w = c / denominator; // the column's depth factor; positive in front of the eye
         const qreal u = x / denominator;
         if (!(w > 0) || u < -a || u > a)
             continue;
-        Column& col = columns[size_t(column)];
         const qreal sx = (mirrored ? -u : u) + a - 0.5;
-        col.x0 = int(std::floor(sx));
-        col.fx = quint32((sx - col.x0) * 256);
-        col.leftInside = col.x0 >= 0 && col.x0 < width;
-        col.rightInside = col.x0 + 1 >= 0 && col.x0 + 1 < width;
-        col.firstRow = std::max(0, int(std::floor(half - b / w)));
-        col.lastRow = std::min(result.image.height() - 1, int(std::ceil(half + b / w)));
-        col.step = qint64(std::llround(w * 65536));
-        col.sy = qint64(std::llround(((col.firstRow - half + 0.5) * w + b - 0.5) * 65536));
+        const int x0 = int(std::floor(sx));
+        const auto fx = quint32((sx - x0) * 256);
+        const size_t i = size_t(column);
+        leftIndex[i] = std::clamp(x0, 0, width - 1);
+        rightIndex[i] = std::clamp(x0 + 1, 0, width - 1);
+        leftWeight[i] = spread(x0 >= 0 && x0 < width ? 256 - fx : 0);
+        rightWeight[i] = spread(x0 + 1 >= 0 && x0 + 1 < width ? fx : 0);
+        step[i] = qint64(std::llround(w * 65536));
+        sy[i] = qint64(std::llround(((0.5 - half) * w + b - 0.5) * 65536));
     }
 
-    // Row by row, so that both pictures are read and written along their lines.
-    for (int row = 0; row < result.image.height(); ++row) {
-        quint32* line = out + row * outStride;
-        for (Column& col : columns) {
-            if (row < col.firstRow || row > col.lastRow)
-                continue;
-            const qint64 sy = col.sy;
-            col.sy += col.step;
-            const int y0 = int(sy >> 16);
-            if (y0 < -1 || y0 >= height)
-                continue;
-            const auto fy = quint32((sy >> 8) & 0xff);
-            const quint32* upper = y0 >= 0 ? pixels + y0 * stride : nullptr;
-            const quint32* lower = y0 + 1 < height ? pixels + (y0 + 1) * stride : nullptr;
-            const quint32 tl = upper && col.leftInside ? upper[col.x0] : 0u;
-            const quint32 tr = upper && col.rightInside ? upper[col.x0 + 1] : 0u;
-            const quint32 bl = lower && col.leftInside ? lower[col.x0] : 0u;
-            const quint32 br = lower && col.rightInside ? lower[col.x0 + 1] : 0u;
-            if ((tl | tr | bl | br) == 0)
-                continue;
-            const quint32 top = mix(tl, 256 - col.fx, tr, col.fx);
-            const quint32 bottom = mix(bl, 256 - col.fx, br, col.fx);
-            line[&col - columns.data()] = mix(top, 256 - fy, bottom, fy);
+    // The intermediate picture, stored column by column so that the second pass reads along its
+    // lines: each column holds the source rows between a transparent row above and one below.
+    constexpr int pad = 1;
+    const size_t length = size_t(height + 2 * pad);
+    std::vector<quint32> across(columns * length, 0u);
+    std::vector<quint32> lefts(columns), rights(columns), mixed(columns);
+    const auto* pixels = reinterpret_cast<const quint32*>(source.constBits());
+    const qsizetype stride = source.bytesPerLine() / 4;
+    for (int y = 0; y < height; ++y) {
+        const quint32* in = pixels + y * stride;
+        for (size_t i = 0; i < columns; ++i) {
+            lefts[i] = in[leftIndex[i]];
+            rights[i] = in[rightIndex[i]];
+        }
+        mixLine(mixed.data(), lefts.data(), leftWeight.data(), rights.data(), rightWeight.data(), outWidth);
+        quint32* to = across.data() + size_t(y + pad);
+        for (size_t i = 0; i < columns; ++i)
+            to[i * length] = mixed[i];
+    }
+
+    // Column by column, over only the rows that reach the source: the rest stays transparent.
+    result.image.fill(Qt::transparent);
+    auto* out = reinterpret_cast<quint32*>(result.image.bits());
+    const qsizetype outStride = result.image.bytesPerLine() / 4;
+    const qint64 lowest = qint64(-1) << 16;      // the first source row is mixed with the row above it
+    const qint64 highest = qint64(height) << 16; // and the last one with the row below it
+    for (size_t i = 0; i < columns; ++i) {
+        const qint64 walk = step[i];
+        if (walk <= 0)
+            continue;
+        const qint64 first = sy[i];
+        // The rows whose sample lies in [lowest, highest).
+        int row = first >= lowest ? 0 : int((lowest - first + walk - 1) / walk);
+        const int end = first >= highest ? 0 : int(std::min<qint64>(outHeight, (highest - first + walk - 1) / walk));
+        const quint32* column = across.data() + i * length + pad;
+        quint32* target = out + i;
+        qint64 at = first + row * walk;
+        for (; row < end; ++row, at += walk) {
+            const auto fy = quint32((at >> 8) & 0xff);
+            const quint32* upper = column + (at >> 16);
+            target[row * outStride] = mix(upper[0], 256 - fy, upper[1], fy);
         }
     }
     return result;
