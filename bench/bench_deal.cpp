@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "QuietServices.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -33,26 +35,6 @@ namespace {
 constexpr int kPhotoCount = 2000;
 const QString kPhotoFolder = QStringLiteral("/tmp/velquorin-bench-photos");
 const QString kDeckRoot = QStringLiteral("/tmp/velquorin-bench-deck");
-
-class NoSecrets final : public SecretStore {
-public:
-    SecretResult lookup(const QString&, const QString&) override { return {SecretStatus::NotFound, {}, 0, {}}; }
-    SecretResult add(const QString&, const QString&, const QByteArray&) override { return {SecretStatus::Error, {}, -1, {}}; }
-    SecretResult remove(const QString&, const QString&) override { return {SecretStatus::NotFound, {}, 0, {}}; }
-};
-class NoAlerts final : public Alerts {
-public:
-    AlertResponse runModal(const AlertRequest&) override { return {}; }
-};
-class NoSounds final : public Sounds {
-public:
-    bool play(const QString&, double) override { return true; }
-    void stop() override {}
-};
-class NoWorkspace final : public Workspace {
-public:
-    bool open(const QUrl&) override { return true; }
-};
 
 // A photo-like picture: smooth light, a few shapes and sensor noise, so that it compresses like one.
 QImage cameraPicture(int seed, QSize size)

@@ -17,32 +17,11 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
+#include "QuietServices.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NoSecrets final : public SecretStore {
-public:
-    SecretResult lookup(const QString&, const QString&) override { return {SecretStatus::NotFound, {}, 0, {}}; }
-    SecretResult add(const QString&, const QString&, const QByteArray&) override
-    {
-        return {SecretStatus::Success, {}, 0, {}};
-    }
-    SecretResult remove(const QString&, const QString&) override { return {SecretStatus::NotFound, {}, 0, {}}; }
-};
-class NoAlerts final : public Alerts {
-public:
-    AlertResponse runModal(const AlertRequest&) override { return {}; }
-};
-class NoSounds final : public Sounds {
-public:
-    bool play(const QString&, double) override { return true; }
-    void stop() override {}
-};
-class NoWorkspace final : public Workspace {
-public:
-    bool open(const QUrl&) override { return true; }
-};
 
 struct BenchPlatform {
     QTemporaryDir folder;

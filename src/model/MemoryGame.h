@@ -477,6 +477,8 @@ private:
     }
 
     // ==== private: local game (src/model) ====
+    // No game runs any more: result, header and pending attempt cleared, "GameIsActive" 0.
+    void clearEndedGame();
     // Tests of the model reach its private state and steps through this.
     friend struct MemoryGameTestAccess;
     // Dealing.

@@ -239,6 +239,11 @@ void MemoryGame::endGame()
     if (m_isVersusMode)
         storeVersusResult();
     reloadHighscoresForCurrentSettings();
+    clearEndedGame();
+}
+
+void MemoryGame::clearEndedGame()
+{
     setGameCompleted(false);
     setWinnerText(QString());
     setHeaderText(QString());

@@ -72,13 +72,7 @@ void MemoryGame::closeOnlineRoomLocally()
 void MemoryGame::endOnlineMatchButKeepRoom()
 {
     stopTimer(); // timerStarted stays as it is
-    setGameCompleted(false);
-    setWinnerText(QString());
-    setHeaderText(QString());
-    m_firstSelectedIndex.reset();
-    m_isCheckingPair = false;
-    setIsGameActive(false);
-    writeGameIsActive(false);
+    clearEndedGame();
 }
 
 void MemoryGame::applyOnlineRoomCode(const QString& code)

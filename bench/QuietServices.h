@@ -1,0 +1,33 @@
+#pragma once
+
+// Platform services that do nothing, so a benchmark measures only the work it names.
+#include "platform/Alerts.h"
+#include "platform/SecretStore.h"
+#include "platform/Sounds.h"
+#include "platform/Workspace.h"
+
+class NoSecrets final : public SecretStore {
+public:
+    SecretResult lookup(const QString&, const QString&) override { return {SecretStatus::NotFound, {}, 0, {}}; }
+    SecretResult add(const QString&, const QString&, const QByteArray&) override
+    {
+        return {SecretStatus::Success, {}, 0, {}};
+    }
+    SecretResult remove(const QString&, const QString&) override { return {SecretStatus::NotFound, {}, 0, {}}; }
+};
+
+class NoAlerts final : public Alerts {
+public:
+    AlertResponse runModal(const AlertRequest&) override { return {}; }
+};
+
+class NoSounds final : public Sounds {
+public:
+    bool play(const QString&, double) override { return true; }
+    void stop() override {}
+};
+
+class NoWorkspace final : public Workspace {
+public:
+    bool open(const QUrl&) override { return true; }
+};
