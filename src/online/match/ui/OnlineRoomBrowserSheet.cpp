@@ -1,5 +1,7 @@
 #include "online/match/ui/OnlineRoomBrowserSheet.h"
 
+#include "online/match/ui/OnlineControlRules.h"
+
 #include "app/ContentViewState.h"
 #include "app/DashboardStyle.h"
 #include "model/MemoryGame.h"
@@ -203,8 +205,7 @@ void OnlineRoomBrowserSheet::buildLayout()
 
 QString OnlineRoomBrowserSheet::resolvedPlayerName() const
 {
-    const QString online = m_view.onlinePlayerName().trimmed();
-    return online.isEmpty() ? m_game.playerName().trimmed() : online;
+    return OnlineControlRules::trimmedOnlineOrLocalPlayerName(m_game, m_view);
 }
 
 QString OnlineRoomBrowserSheet::localizedRoomStatus(const QString& status)
