@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VELQUORIN_TURN_AVX2 1
+#endif
 
 namespace {
 // Two premultiplied pixels mixed with weights a + b <= 256.
@@ -49,6 +53,106 @@ void mixLine(quint32* out, const quint32* x, const quint64* a, const quint32* y,
     for (; i < count; ++i)
         out[i] = mix(x[i], quint32(a[i] & 0xffff), y[i], quint32(b[i] & 0xffff));
 }
+
+#if VELQUORIN_TURN_AVX2
+__attribute__((target("avx2"))) inline __m256i load(const void* p)
+{
+    return _mm256_loadu_si256(static_cast<const __m256i*>(p));
+}
+
+// mix() of eight pixel pairs; the weights of pixels 0 1 4 5 in a, those of 2 3 6 7 in b.
+__attribute__((target("avx2"))) inline __m256i mix8(__m256i x, __m256i ax, __m256i bx, __m256i y, __m256i ay,
+                                                    __m256i by)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(x, zero), ax),
+                                        _mm256_mullo_epi16(_mm256_unpacklo_epi8(y, zero), ay));
+    const __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(x, zero), bx),
+                                        _mm256_mullo_epi16(_mm256_unpackhi_epi8(y, zero), by));
+    return _mm256_packus_epi16(_mm256_srli_epi16(lo, 8), _mm256_srli_epi16(hi, 8));
+}
+
+// Both passes eight pixels at a time with gathered loads, where the processor has them; the same
+// arithmetic as the portable passes below, so the same result.
+// The intermediate picture is row by row here, with two transparent rows above and two below.
+__attribute__((target("avx2"))) void resampleAvx2(const std::vector<int>& leftIndex, const std::vector<int>& rightIndex,
+                                                  const std::vector<quint64>& leftWeight,
+                                                  const std::vector<quint64>& rightWeight,
+                                                  const std::vector<qint64>& step, const std::vector<qint64>& sy,
+                                                  const quint32* pixels, qsizetype stride, int height, quint32* out,
+                                                  qsizetype outStride, int outHeight)
+{
+    const int columns = int(leftIndex.size());
+    const int padded = (columns + 7) & ~7;
+    // Per block of eight, the weights in the order the 128-bit halves unpack: 0 1 4 5, then 2 3 6 7.
+    std::vector<qint32> lefts(size_t(padded), 0), rights(size_t(padded), 0), walk(size_t(padded), 0),
+        at(size_t(padded), -(2 << 16));
+    std::vector<quint64> leftW(size_t(padded), 0), rightW(size_t(padded), 0);
+    static constexpr int order[8] = {0, 1, 4, 5, 2, 3, 6, 7};
+    for (int i = 0; i < columns; ++i) {
+        lefts[size_t(i)] = leftIndex[size_t(i)];
+        rights[size_t(i)] = rightIndex[size_t(i)];
+        walk[size_t(i)] = qint32(step[size_t(i)]);
+        at[size_t(i)] = qint32(sy[size_t(i)]);
+    }
+    for (int i = 0; i < padded; ++i) {
+        const int from = (i & ~7) + order[i & 7];
+        if (from < columns) {
+            leftW[size_t(i)] = leftWeight[size_t(from)];
+            rightW[size_t(i)] = rightWeight[size_t(from)];
+        }
+    }
+
+    constexpr int pad = 2;
+    std::vector<quint32> across(size_t(padded) * size_t(height + 2 * pad), 0u);
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const int*>(pixels + y * stride);
+        quint32* line = across.data() + size_t(y + pad) * size_t(padded);
+        for (int i = 0; i < padded; i += 8) {
+            const __m256i l = _mm256_i32gather_epi32(in, load(&lefts[size_t(i)]), 4);
+            const __m256i r = _mm256_i32gather_epi32(in, load(&rights[size_t(i)]), 4);
+            const __m256i mixed = mix8(l, load(&leftW[size_t(i)]), load(&leftW[size_t(i) + 4]), r,
+                                       load(&rightW[size_t(i)]), load(&rightW[size_t(i) + 4]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + i), mixed);
+        }
+    }
+
+    const auto* rows = reinterpret_cast<const int*>(across.data());
+    const __m256i lowest = _mm256_set1_epi32(-(pad << 16));
+    const __m256i highest = _mm256_set1_epi32(height << 16);
+    const __m256i width = _mm256_set1_epi32(padded);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i full = _mm256_set1_epi16(256);
+    quint32 tail[8];
+    for (int row = 0; row < outHeight; ++row) {
+        quint32* line = out + row * outStride;
+        for (int i = 0; i < padded; i += 8) {
+            const __m256i now = load(&at[size_t(i)]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(&at[size_t(i)]),
+                                _mm256_add_epi32(now, load(&walk[size_t(i)])));
+            const __m256i sample = _mm256_min_epi32(_mm256_max_epi32(now, lowest), highest);
+            const __m256i upperRow = _mm256_add_epi32(_mm256_srai_epi32(sample, 16), _mm256_set1_epi32(pad));
+            const __m256i index =
+                _mm256_add_epi32(_mm256_mullo_epi32(upperRow, width), _mm256_add_epi32(lanes, _mm256_set1_epi32(i)));
+            const __m256i upper = _mm256_i32gather_epi32(rows, index, 4);
+            const __m256i lower = _mm256_i32gather_epi32(rows, _mm256_add_epi32(index, width), 4);
+            const __m256i f = _mm256_and_si256(_mm256_srli_epi32(sample, 8), _mm256_set1_epi32(0xff));
+            const __m256i fl = _mm256_unpacklo_epi32(f, f);
+            const __m256i fh = _mm256_unpackhi_epi32(f, f);
+            const __m256i lowerLo = _mm256_or_si256(fl, _mm256_slli_epi32(fl, 16));
+            const __m256i lowerHi = _mm256_or_si256(fh, _mm256_slli_epi32(fh, 16));
+            const __m256i mixed =
+                mix8(upper, _mm256_sub_epi16(full, lowerLo), _mm256_sub_epi16(full, lowerHi), lower, lowerLo, lowerHi);
+            if (i + 8 <= columns) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + i), mixed);
+            } else {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(tail), mixed);
+                std::copy(tail, tail + (columns - i), line + i);
+            }
+        }
+    }
+}
+#endif
 } // namespace
 
 TurnedImage turnImage(const QImage& sourceImage, qreal angleDegrees, bool mirrored, qreal distance)
@@ -109,6 +213,15 @@ TurnedImage turnImage(const QImage& sourceImage, qreal angleDegrees, bool mirror
         step[i] = qint64(std::llround(w * 65536));
         sy[i] = qint64(std::llround(((0.5 - half) * w + b - 0.5) * 65536));
     }
+
+#if VELQUORIN_TURN_AVX2
+    if (__builtin_cpu_supports("avx2") && height < (1 << 14)) {
+        resampleAvx2(leftIndex, rightIndex, leftWeight, rightWeight, step, sy,
+                     reinterpret_cast<const quint32*>(source.constBits()), source.bytesPerLine() / 4, height,
+                     reinterpret_cast<quint32*>(result.image.bits()), result.image.bytesPerLine() / 4, outHeight);
+        return result;
+    }
+#endif
 
     // The intermediate picture, stored column by column so that the second pass reads along its
     // lines: each column holds the source rows between a transparent row above and one below.
