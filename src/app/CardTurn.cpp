@@ -60,7 +60,7 @@ __attribute__((target("avx2"))) inline __m256i load(const void* p)
     return _mm256_loadu_si256(static_cast<const __m256i*>(p));
 }
 
-// mix() of eight pixel pairs; the weights of pixels 0 1 4 5 in a, those of 2 3 6 7 in b.
+// mix() of eight pixel pairs: ax and ay weigh pixels 0 1 4 5, bx and by pixels 2 3 6 7.
 __attribute__((target("avx2"))) inline __m256i mix8(__m256i x, __m256i ax, __m256i bx, __m256i y, __m256i ay,
                                                     __m256i by)
 {
@@ -215,7 +215,8 @@ TurnedImage turnImage(const QImage& sourceImage, qreal angleDegrees, bool mirror
     }
 
 #if VELQUORIN_TURN_AVX2
-    if (__builtin_cpu_supports("avx2") && height < (1 << 14)) {
+    // Its 16.16 positions are 32 bits wide.
+    if (__builtin_cpu_supports("avx2") && height < (1 << 14) && outHeight < (1 << 14)) {
         resampleAvx2(leftIndex, rightIndex, leftWeight, rightWeight, step, sy,
                      reinterpret_cast<const quint32*>(source.constBits()), source.bytesPerLine() / 4, height,
                      reinterpret_cast<quint32*>(result.image.bits()), result.image.bytesPerLine() / 4, outHeight);

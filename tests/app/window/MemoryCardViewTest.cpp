@@ -303,6 +303,12 @@ TEST(CardTurn, MatchesThePerspectiveTurnOfQTransform)
             EXPECT_TRUE(near(sampleAt({90, 60}), Qt::blue, 40)) << where;
             EXPECT_TRUE(near(sampleAt({15, 4}), Qt::green, 40)) << where;
             EXPECT_TRUE(near(sampleAt({105, 95}), Qt::blue, 40)) << where;
+            // Beside the farther, shorter edge the corners of the result stay clear.
+            const QPointF topLeft = reference.map(QPointF(0, 0)), topRight = reference.map(QPointF(120, 0));
+            const int farColumn = int((topLeft.y() > topRight.y() ? topLeft : topRight).x()) - turned.topLeft.x();
+            const int column = std::clamp(farColumn, 0, turned.image.width() - 1);
+            EXPECT_EQ(qAlpha(turned.image.pixel(column, 0)), 0) << where;
+            EXPECT_EQ(qAlpha(turned.image.pixel(column, turned.image.height() - 1)), 0) << where;
             // Nothing is drawn beyond the turned outline.
             const QRectF outline = reference.mapRect(QRectF(0, 0, 120, 100)).translated(-QPointF(turned.topLeft));
             EXPECT_LE(turned.image.width(), int(outline.width()) + 2) << where;
