@@ -28,9 +28,12 @@ void blurAlpha(QImage& image, int radius)
             }
         }
     };
+    // One detach up front: scanLine() on a writable image checks for sharing on every call.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     for (int round = 0; round < 3; ++round) {
-        pass(h, w, [&](int y, int x) { return image.scanLine(y) + x; });
-        pass(w, h, [&](int x, int y) { return image.scanLine(y) + x; });
+        pass(h, w, [&](int y, int x) { return bits + y * stride + x; });
+        pass(w, h, [&](int x, int y) { return bits + y * stride + x; });
     }
 }
 } // namespace
