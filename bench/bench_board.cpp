@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QVariantAnimation>
 
+#include "BenchPlatform.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -38,11 +40,6 @@ class QuietAlerts final : public Alerts {
 public:
     AlertResponse runModal(const AlertRequest&) override { return {1, {}}; }
 };
-class SilentSounds final : public Sounds {
-public:
-    bool play(const QString&, double) override { return true; }
-    void stop() override {}
-};
 class NoPhotos final : public PhotoLibrary {
 public:
     PhotoAuthorizationStatus authorizationStatus() const override { return PhotoAuthorizationStatus::denied; }
@@ -51,10 +48,6 @@ public:
     QStringList imageAssets() const override { return {}; }
     QStringList assets(const PhotoAlbum&) const override { return {}; }
     QImage image(const QString&, const QSize&) const override { return {}; }
-};
-class NoWorkspace final : public Workspace {
-public:
-    bool open(const QUrl&) override { return true; }
 };
 class MemorySecrets final : public SecretStore {
 public:
@@ -91,7 +84,7 @@ struct BenchPlatform {
     MemorySecrets secrets;
     IdleScheduler scheduler;
     QuietAlerts alerts;
-    SilentSounds sounds;
+    NoSounds sounds;
     NoPhotos photos;
     NoWorkspace workspace;
     Notifier notifier;

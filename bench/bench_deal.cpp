@@ -17,7 +17,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "QuietServices.h"
+#include "BenchPlatform.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,23 +93,6 @@ double peakMemoryMB()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-struct BenchPlatform {
-    QTemporaryDir folder;
-    JsonSettings settings{folder.filePath(QStringLiteral("settings.json"))};
-    NoSecrets secrets;
-    QtScheduler scheduler;
-    NoAlerts alerts;
-    NoSounds sounds;
-    FolderPhotoLibrary photos{settings, alerts, QStringLiteral("/nonexistent")};
-    NoWorkspace workspace;
-    Notifier notifier;
-
-    Platform platform(const QString& resources)
-    {
-        return Platform{settings, secrets, scheduler, alerts, sounds, photos, workspace, notifier, Resources(resources), DataFolder(std::nullopt)};
-    }
-};
-
 void runDeals(benchmark::State& state, BenchPlatform& bench, MemoryGame& game)
 {
     game.setPlayerName(QStringLiteral("Bench"));
@@ -131,7 +114,7 @@ void BM_DealFromCameraFolder(benchmark::State& state)
     BenchPlatform bench;
     bench.settings.setText(QStringLiteral("CardDeck"), QStringLiteral("Custom Folder"));
     bench.settings.setText(QStringLiteral("CustomImageFolderPath"), kPhotoFolder);
-    MemoryGame game(bench.platform(kDeckRoot));
+    MemoryGame game(bench.platform(Resources(kDeckRoot)));
     runDeals(state, bench, game);
 }
 BENCHMARK(BM_DealFromCameraFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -148,7 +131,7 @@ void BM_DealFromBuiltInDeck(benchmark::State& state)
     }
     BenchPlatform bench;
     bench.settings.setText(QStringLiteral("CardDeck"), deck);
-    MemoryGame game(bench.platform(root));
+    MemoryGame game(bench.platform(Resources(root)));
     state.SetLabel((root + QStringLiteral("/Cards/") + deck).toStdString());
     runDeals(state, bench, game);
 }

@@ -17,37 +17,11 @@
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
-#include "QuietServices.h"
+#include "BenchPlatform.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct BenchPlatform {
-    QTemporaryDir folder;
-    JsonSettings settings{folder.filePath(QStringLiteral("settings.json"))};
-    NoSecrets secrets;
-    QtScheduler scheduler;
-    NoAlerts alerts;
-    NoSounds sounds;
-    FolderPhotoLibrary photos{settings, alerts, QStringLiteral("/nonexistent")};
-    NoWorkspace workspace;
-    Notifier notifier;
-
-    Platform platform()
-    {
-        return Platform{settings,
-                        secrets,
-                        scheduler,
-                        alerts,
-                        sounds,
-                        photos,
-                        workspace,
-                        notifier,
-                        Resources::standard(),
-                        DataFolder(std::nullopt)};
-    }
-};
 
 // 20 pairs of the shipped Animals deck, face up (and matched) or hidden without keys.
 VisibleGameState fortyCardState(bool shown)
