@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/HighscoreEntries.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -55,12 +57,7 @@ const char* kProbe = R"JS(
 
 HighscoreEntry entry(const QString& mode, const QString& name, qint64 seconds, qint64 cards, qint64 rounds)
 {
-    HighscoreEntry e;
-    e.gameMode = mode;
-    e.playerName = name;
-    e.elapsedSeconds = seconds;
-    e.amountCards = cards;
-    e.amountRounds = rounds;
+    HighscoreEntry e = HighscoreEntries::withMode(mode, name, seconds, 0, cards, rounds);
     if (mode == QLatin1String("versus")) {
         e.secondPlayerName = QStringLiteral("zed");
         e.firstPlayerScore = 3;

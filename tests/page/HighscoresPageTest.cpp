@@ -5,21 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "support/HighscoreEntries.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-HighscoreEntry solo(const QString& name, qint64 seconds, qint64 failures, qint64 cards = 1, qint64 rounds = 1)
-{
-    HighscoreEntry e;
-    e.gameMode = QStringLiteral("solo");
-    e.playerName = name;
-    e.elapsedSeconds = seconds;
-    e.failedAttempts = failures;
-    e.amountCards = cards;
-    e.amountRounds = rounds;
-    return e;
-}
 
+using HighscoreEntries::solo;
 HighscoreEntry versus(const QString& one, std::optional<QString> two, std::optional<qint64> s1, std::optional<qint64> s2)
 {
     HighscoreEntry e = solo(one, 90, 4);

@@ -1,22 +1,15 @@
 #include "results/HighscoreRanking.h"
 
+#include "support/HighscoreEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
 namespace {
 
-HighscoreEntry solo(const QString& name, qint64 seconds, qint64 failed, qint64 cards = 1, qint64 rounds = 1)
-{
-    HighscoreEntry e;
-    e.gameMode = QStringLiteral("solo");
-    e.playerName = name;
-    e.elapsedSeconds = seconds;
-    e.failedAttempts = failed;
-    e.amountCards = cards;
-    e.amountRounds = rounds;
-    return e;
-}
+using HighscoreEntries::solo;
+constexpr auto names = HighscoreEntries::playerNames;
 
 HighscoreEntry versus(const QString& name, std::optional<qint64> s1, std::optional<qint64> s2, qint64 seconds)
 {
@@ -25,14 +18,6 @@ HighscoreEntry versus(const QString& name, std::optional<qint64> s1, std::option
     e.firstPlayerScore = s1;
     e.secondPlayerScore = s2;
     return e;
-}
-
-QStringList names(const QList<HighscoreEntry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out.append(e.playerName);
-    return out;
 }
 
 constexpr HighscoreRanking::Filter kSolo{1, 1, false};

@@ -9,29 +9,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "support/HighscoreEntries.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
+constexpr auto names = HighscoreEntries::playerNames;
 HighscoreEntry stored(const QString& mode, const QString& name, qint64 seconds, qint64 cards, qint64 rounds)
 {
-    HighscoreEntry e;
-    e.gameMode = mode;
-    e.playerName = name;
-    e.elapsedSeconds = seconds;
-    e.amountCards = cards;
-    e.amountRounds = rounds;
-    return e;
-}
-
-QStringList names(const QList<HighscoreEntry>& entries)
-{
-    QStringList out;
-    for (const auto& e : entries)
-        out.append(e.playerName);
-    return out;
+    return HighscoreEntries::withMode(mode, name, seconds, 0, cards, rounds);
 }
 
 class HighscoresModelTest : public ::testing::Test {
