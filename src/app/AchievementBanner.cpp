@@ -1,16 +1,16 @@
 #include "app/AchievementBanner.h"
+
+#include "app/DashboardStyle.h"
 #include "app/EaseInOut.h"
 
 #include "app/SoftShadow.h"
 #include "platform/Localization.h"
 #include "platform/Resources.h"
-#include "platform/SymbolIcons.h"
 
 #include <QEasingCurve>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -23,14 +23,6 @@ constexpr int kLineSpacing = 2;
 constexpr int kIconSize = 20;
 constexpr qreal kCornerRadius = 12;
 
-QFont fontOf(int pixels, QFont::Weight weight)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    font.setWeight(weight);
-    return font;
-}
-
 const QColor kYellow = QColor::fromRgbF(1.0f, 0.8f, 0.0f);
 
 // The symbol from the bundled icons, tinted; a star when the icon is missing.
@@ -40,12 +32,9 @@ QImage symbolImage(const Resources& resources, const QString& name, int pixels)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QString path = iconPathForSymbol(resources, name);
-    QSvgRenderer svg;
-    if (!path.isEmpty() && svg.load(path)) {
-        svg.render(&painter, QRectF(0, 0, pixels, pixels));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), kYellow);
+    const QPixmap icon = DashboardStyle::symbol(resources, name, pixels, kYellow, 1.0);
+    if (!icon.isNull()) {
+        painter.drawPixmap(0, 0, icon);
         return image;
     }
     QPainterPath star;
@@ -121,8 +110,8 @@ QString AchievementBanner::titleText() const
 
 QSize AchievementBanner::sizeHint() const
 {
-    const QFontMetrics caption(fontOf(12, QFont::DemiBold));
-    const QFontMetrics title(fontOf(14, QFont::Bold));
+    const QFontMetrics caption(DashboardStyle::font(12, QFont::DemiBold));
+    const QFontMetrics title(DashboardStyle::font(14, QFont::Bold));
     const int textWidth = std::max(caption.horizontalAdvance(captionText()), title.horizontalAdvance(titleText()));
     const int textHeight = caption.height() + kLineSpacing + title.height();
     const int width = kPaddingH + kIconSize + kSpacing + textWidth + kPaddingH;
@@ -178,8 +167,8 @@ void AchievementBanner::paintEvent(QPaintEvent*)
     const int iconTop = panel.top() + (panel.height() - kIconSize) / 2;
     painter.drawImage(QRectF(panel.left() + kPaddingH, iconTop, kIconSize, kIconSize), m_icon);
 
-    const QFont captionFont = fontOf(12, QFont::DemiBold);
-    const QFont titleFont = fontOf(14, QFont::Bold);
+    const QFont captionFont = DashboardStyle::font(12, QFont::DemiBold);
+    const QFont titleFont = DashboardStyle::font(14, QFont::Bold);
     const QFontMetrics caption(captionFont);
     const QFontMetrics title(titleFont);
     const int textLeft = panel.left() + kPaddingH + kIconSize + kSpacing;

@@ -43,6 +43,14 @@ QFont font(int pixelSize, QFont::Weight weight)
     return f;
 }
 
+QFont pointFont(int pointSize, QFont::Weight weight)
+{
+    QFont f;
+    f.setPointSize(pointSize);
+    f.setWeight(weight);
+    return f;
+}
+
 QFont monospaced(int pixelSize, QFont::Weight weight)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -23,6 +23,8 @@ QColor secondaryText(const QWidget& widget);
 
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
 QFont monospaced(int pixelSize, QFont::Weight weight = QFont::Normal);
+// The application font at a size in points (the windows sized in points: preferences, achievements).
+QFont pointFont(int pointSize, QFont::Weight weight = QFont::Normal);
 
 // A label that never interprets its text as rich text.
 QLabel* plainLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);

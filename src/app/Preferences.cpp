@@ -1,5 +1,7 @@
 #include "app/Preferences.h"
 
+#include "app/DashboardStyle.h"
+
 #include "platform/Localization.h"
 #include "platform/Settings.h"
 
@@ -15,14 +17,6 @@ namespace {
 const QString kPlaySounds = QStringLiteral("PlaySounds");
 const QString kVolume = QStringLiteral("VolumeSound");
 const QString kLaunchFullscreen = QStringLiteral("LaunchInFullscreen");
-
-QFont fontOf(int pointSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setPointSize(pointSize);
-    font.setWeight(weight);
-    return font;
-}
 
 // Halves away from zero.
 int roundedVolume(double value)
@@ -73,15 +67,15 @@ void Preferences::buildUI()
     resize(460, 360);
 
     m_titleLabel = new QLabel(Localization::text("settings_title"), this);
-    m_titleLabel->setFont(fontOf(22, QFont::DemiBold));
+    m_titleLabel->setFont(DashboardStyle::pointFont(22, QFont::DemiBold));
     m_masterSoundCheckbox = new QCheckBox(Localization::text("preferences_play_sounds"), this);
-    m_masterSoundCheckbox->setFont(fontOf(13, QFont::DemiBold));
+    m_masterSoundCheckbox->setFont(DashboardStyle::pointFont(13, QFont::DemiBold));
     m_soundsSectionLabel = new QLabel(Localization::text("preferences_sound_features"), this);
-    m_soundsSectionLabel->setFont(fontOf(13, QFont::Medium));
+    m_soundsSectionLabel->setFont(DashboardStyle::pointFont(13, QFont::Medium));
     m_volumeTitleLabel = new QLabel(Localization::text("preferences_volume"), this);
-    m_volumeTitleLabel->setFont(fontOf(13, QFont::Medium));
+    m_volumeTitleLabel->setFont(DashboardStyle::pointFont(13, QFont::Medium));
     m_volumeValueLabel = new QLabel(this);
-    m_volumeValueLabel->setFont(fontOf(13, QFont::Normal));
+    m_volumeValueLabel->setFont(DashboardStyle::pointFont(13, QFont::Normal));
     m_volumeValueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_volumeValueLabel->setFixedWidth(48);
     m_volumeSlider = new QSlider(Qt::Horizontal, this);

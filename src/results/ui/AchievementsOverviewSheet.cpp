@@ -1,8 +1,9 @@
 #include "results/ui/AchievementsOverviewSheet.h"
 
+#include "app/DashboardStyle.h"
+
 #include "model/MemoryGame.h"
 #include "platform/Localization.h"
-#include "results/ui/SymbolImage.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,13 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QFont fontOf(int pointSize, QFont::Weight weight)
-{
-    QFont font;
-    font.setPointSize(pointSize);
-    font.setWeight(weight);
-    return font;
-}
 } // namespace
 
 AchievementsOverviewSheet::AchievementsOverviewSheet(MemoryGame& game, QWidget* parent)
@@ -41,7 +35,7 @@ AchievementsOverviewSheet::AchievementsOverviewSheet(MemoryGame& game, QWidget* 
 
     auto* header = new QHBoxLayout;
     auto* title = new QLabel(Localization::text("achievements_window_title"), content);
-    title->setFont(fontOf(22, QFont::Bold));
+    title->setFont(DashboardStyle::pointFont(22, QFont::Bold));
     auto* close = new QPushButton(Localization::text("close_button"), content);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     header->addWidget(title);
@@ -67,15 +61,15 @@ AchievementsOverviewSheet::AchievementsOverviewSheet(MemoryGame& game, QWidget* 
         texts->setSpacing(4);
         auto* titleRow = new QHBoxLayout;
         auto* rowTitle = new QLabel(Localization::text(Achievements::titleKey(id)), row.frame);
-        rowTitle->setFont(fontOf(15, QFont::DemiBold));
+        rowTitle->setFont(DashboardStyle::pointFont(15, QFont::DemiBold));
         row.badge = new QLabel(Localization::text("achievement_unlocked_badge"), row.frame);
-        row.badge->setFont(fontOf(11, QFont::Bold));
+        row.badge->setFont(DashboardStyle::pointFont(11, QFont::Bold));
         row.badge->setStyleSheet(QStringLiteral("QLabel { background: rgba(52, 199, 89, 0.18); border-radius: 9px; padding: 4px 8px; }"));
         titleRow->addWidget(rowTitle);
         titleRow->addWidget(row.badge);
         titleRow->addStretch(1);
         auto* description = new QLabel(Localization::text(Achievements::descriptionKey(id)), row.frame);
-        description->setFont(fontOf(13, QFont::Normal));
+        description->setFont(DashboardStyle::pointFont(13, QFont::Normal));
         description->setWordWrap(true);
         description->setForegroundRole(QPalette::PlaceholderText);
         texts->addLayout(titleRow);
@@ -107,7 +101,7 @@ void AchievementsOverviewSheet::style(Row& row, AchievementID id, bool unlocked)
     row.unlocked = unlocked;
     row.badge->setVisible(unlocked);
     const QColor symbolColour = unlocked ? QColor(255, 204, 0) : palette().color(QPalette::PlaceholderText);
-    row.symbol->setPixmap(SymbolImage::pixmap(m_game.platform().resources, Achievements::systemImage(id), 22, symbolColour,
+    row.symbol->setPixmap(DashboardStyle::symbol(m_game.platform().resources, Achievements::systemImage(id), 28, symbolColour,
                                               devicePixelRatioF()));
     row.frame->setStyleSheet(unlocked ? QStringLiteral("QFrame#%1 { background: rgba(52, 199, 89, 0.12); border: 1px solid "
                                                        "rgba(52, 199, 89, 0.45); border-radius: 12px; }")
